@@ -1,0 +1,23 @@
+// What the four code-pair tables are made from: the lists in data/ and the code pages.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+
+struct Pair {
+  int32_t From;
+  int32_t To;
+  friend bool operator==(const Pair&, const Pair&) = default;
+};
+
+struct CodePairSources {
+  std::vector<Pair> TradToSimp;               // data/trad_to_simp.txt, in file order
+  std::map<int32_t, int32_t> Big5Exceptions;  // data/big5_exceptions.txt
+  std::set<int32_t> Big5Keep;                 // data/big5_keep.txt
+  std::map<int32_t, int32_t> GBLeadingForms;  // data/gb_leading_forms.txt: GB code -> leader
+};
+
+CodePairSources ReadCodePairSources(const std::filesystem::path& data_dir);
