@@ -1,0 +1,26 @@
+#include "common/figure_report.h"
+
+#include <iomanip>
+#include <ostream>
+
+FigureReport::FigureReport(std::ostream& out) : out_(out) {}
+
+void FigureReport::Section(const std::string& title) { out_ << "\n== " << title << " ==\n"; }
+
+void FigureReport::Row(const std::string& figure, int64_t described, int64_t ours) {
+  std::string measured = std::to_string(ours);
+  if (ours != described)
+    measured += " (" + std::string(ours > described ? "+" : "") + std::to_string(ours - described) + ")";
+  Row(figure, std::to_string(described), measured);
+}
+
+void FigureReport::Row(const std::string& figure, const std::string& described,
+                       const std::string& ours) {
+  const bool same = ours == described;
+  ++rows_;
+  if (same) ++same_;
+  out_ << std::left << std::setw(56) << figure << " | " << std::setw(14) << described << " | "
+       << std::setw(20) << ours << " | " << (same ? "same" : "OFF") << "\n";
+}
+
+void FigureReport::Summary() { out_ << "\n" << same_ << " of " << rows_ << " figures agree\n"; }
