@@ -1,0 +1,3 @@
+#include "report/figures.h"
+
+void ReportBig5GBFigures(FigureReport& report) { report.Section("(not measured yet)"); }

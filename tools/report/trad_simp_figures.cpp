@@ -1,0 +1,3 @@
+#include "report/figures.h"
+
+void ReportTradSimpFigures(FigureReport& report) { report.Section("(not measured yet)"); }
