@@ -1,16 +1,30 @@
 #include "generate/code_pair_sources.h"
 
+#include <stdexcept>
+
 #include "common/code_list.h"
+
+namespace {
+
+// A code listed twice would silently lose one of its entries.
+void RequireNew(bool inserted, const char* file, int32_t code) {
+  if (!inserted)
+    throw std::runtime_error(std::string(file) + ": " + HexCode(code) + " listed twice");
+}
+
+}  // namespace
 
 CodePairSources ReadCodePairSources(const std::filesystem::path& data_dir) {
   CodePairSources sources;
   for (const CodeLine& line : ReadCodeList(data_dir / "trad_to_simp.txt", 2))
     sources.TradToSimp.push_back({line[0].Code, line[1].Code});
   for (const CodeLine& line : ReadCodeList(data_dir / "big5_exceptions.txt", 2))
-    sources.Big5Exceptions[line[0].Code] = line[1].Code;
+    RequireNew(sources.Big5Exceptions.emplace(line[0].Code, line[1].Code).second,
+               "big5_exceptions.txt", line[0].Code);
   for (const CodeLine& line : ReadCodeList(data_dir / "big5_keep.txt", 1))
-    sources.Big5Keep.insert(line[0].Code);
+    RequireNew(sources.Big5Keep.insert(line[0].Code).second, "big5_keep.txt", line[0].Code);
   for (const CodeLine& line : ReadCodeList(data_dir / "gb_leading_forms.txt", 3))
-    sources.GBLeadingForms[line[0].Code] = line[1].Code;
+    RequireNew(sources.GBLeadingForms.emplace(line[0].Code, line[1].Code).second,
+               "gb_leading_forms.txt", line[0].Code);
   return sources;
 }

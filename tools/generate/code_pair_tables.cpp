@@ -8,7 +8,9 @@
 
 namespace {
 
-void Fail(const std::string& what) { throw std::runtime_error(what); }
+void Fail(const std::string& what) {
+  throw std::runtime_error(what);
+}
 
 void RequireStrictlyIncreasing(const std::vector<Pair>& pairs, const char* name) {
   for (std::size_t i = 1; i < pairs.size(); ++i)
@@ -48,10 +50,16 @@ std::vector<Pair> BuildBig5ToGB(const CodePairSources& sources, const CodePage& 
     const bool kept = sources.Big5Keep.count(key) != 0;
     pairs.push_back({key, simple != trad_to_simp.end() && !kept ? simple->second : *same});
   }
+  const auto is_key = [&](int32_t code) {
+    return std::binary_search(pairs.begin(), pairs.end(), Pair{code, 0},
+                              [](const Pair& a, const Pair& b) { return a.From < b.From; });
+  };
   for (const auto& [key, value] : sources.Big5Exceptions)
-    if (!std::binary_search(pairs.begin(), pairs.end(), Pair{key, 0},
-                            [](const Pair& a, const Pair& b) { return a.From < b.From; }))
-      Fail("the exception " + HexCode(key) + " is no Big5 key");
+    if (!is_key(key)) Fail("the exception " + HexCode(key) + " is no Big5 key");
+  // A kept code that is no key, or that the exception list maps, would keep nothing.
+  for (int32_t key : sources.Big5Keep)
+    if (!is_key(key) || sources.Big5Exceptions.count(key))
+      Fail("the kept code " + HexCode(key) + " is no Big5 key outside the exception list");
   return pairs;
 }
 
@@ -81,7 +89,8 @@ std::vector<int32_t> Big5Keys() {
   for (const Range& range : kRanges)
     for (int32_t code = range.First; code <= range.Last; ++code) {
       const int32_t trail = code & 0xFF;
-      if ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE)) keys.push_back(code);
+      if ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE))
+        keys.push_back(code);
     }
   return keys;
 }

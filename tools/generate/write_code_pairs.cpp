@@ -33,8 +33,9 @@ void WriteArray(std::ofstream& out, const char* name, const std::vector<Pair>& p
 
 void WriteCodePairHeaders(const CodePairTables& tables, const std::filesystem::path& out_dir) {
   std::ofstream counts = OpenForWriting(out_dir / "tables" / "code_pair_counts.h");
-  counts << kBanner << "#pragma once\n\ninline constexpr int SimpTradPairCount = "
-         << tables.TradToSimp.size() << ";\n";
+  counts << kBanner
+         << "#pragma once\n\ninline constexpr int SimpTradPairCount = " << tables.TradToSimp.size()
+         << ";\n";
 
   std::ofstream data = OpenForWriting(out_dir / "tables" / "code_pair_data.h");
   data << kBanner << "#pragma once\n\n#include \"tables/code_pairs.h\"\n";

@@ -1,0 +1,9 @@
+// A Big5 text made up for measuring: lines of hanzi runs mixed with ASCII words, digits and
+// CR LF, the same bytes on every run and every machine.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// As many whole pieces as fit in size bytes.
+std::string MakeBig5Corpus(std::size_t size);
