@@ -170,15 +170,17 @@ TEST_F(Big5GBTables, CodesGetTheGBKCodeOfTheirCharacterOrItsSimplifiedForm) {
 }
 
 TEST_F(Big5GBTables, SymbolsFollowCodePage950WhereOtherMappingsDiffer) {
-  ExpectValues({{0xA14E, 0xA970},
-                {0xA1E3, 0xA1AB},
-                {0xA1F2, 0xA892},
-                {0xA1F3, 0xA1D1},
-                {0xA241, 0xA84D},
-                {0xA242, 0xA985},
-                {0xA244, 0xA3A4},
-                {0xA246, 0xA1E9},
-                {0xA247, 0xA1EA}});
+  ExpectValues({
+      {0xA14E, 0xA970},  // ﹑ U+FE51
+      {0xA1E3, 0xA1AB},  // ～ U+FF5E
+      {0xA1F2, 0xA892},  // ⊕ U+2295
+      {0xA1F3, 0xA1D1},  // ⊙ U+2299
+      {0xA241, 0xA84D},  // ∕ U+2215
+      {0xA242, 0xA985},  // ﹨ U+FE68
+      {0xA244, 0xA3A4},  // ￥ U+FFE5
+      {0xA246, 0xA1E9},  // ￠ U+FFE0
+      {0xA247, 0xA1EA},  // ￡ U+FFE1
+  });
 }
 
 TEST_F(Big5GBTables, CharactersThatBig5HoldsTwiceKeepTheirCompatibilityForms) {

@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "common/code_pages.h"
+
 struct Pair {
   int32_t From;
   int32_t To;
@@ -20,4 +22,7 @@ struct CodePairSources {
   std::map<int32_t, int32_t> GBLeadingForms;  // data/gb_leading_forms.txt: GB code -> leader
 };
 
-CodePairSources ReadCodePairSources(const std::filesystem::path& data_dir);
+// Throws std::runtime_error when a list cannot be read, names a code twice, or writes beside a
+// code another character than the code page's.
+CodePairSources ReadCodePairSources(const std::filesystem::path& data_dir, const CodePage& big5,
+                                    const CodePage& gbk);

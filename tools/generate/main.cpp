@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   try {
     const CodePage big5("CP950");
     const CodePage gbk("CP936");
-    WriteCodePairHeaders(BuildCodePairTables(ReadCodePairSources(argv[1]), big5, gbk), argv[2]);
+    WriteCodePairHeaders(BuildCodePairTables(ReadCodePairSources(argv[1], big5, gbk), big5, gbk),
+                         argv[2]);
   } catch (const std::exception& error) {
     std::cerr << "generate_code_pairs: " << error.what() << "\n";
     return 1;

@@ -1,6 +1,7 @@
 #include "report/big5_gb_facts.h"
 
 #include <iterator>
+#include <sstream>
 
 #include "common/code_list.h"
 #include "tables/code_pairs.h"
@@ -13,6 +14,19 @@ Step StepOf(int32_t value, std::optional<int32_t> same_gb) {
   const std::optional<int32_t> simple = Simplified(*same_gb);
   if (value == *same_gb) return simple ? kKept : kSameCharacter;
   return simple == value ? kThroughTradToSimp : kException;
+}
+
+Codes CodesOf(std::string_view listed) {
+  Codes codes;
+  std::istringstream tokens{std::string(listed)};
+  for (std::string token; tokens >> token;) {
+    const std::size_t dash = token.find('-');
+    const int32_t first = std::stoi(token.substr(0, dash), nullptr, 16);
+    const int32_t last =
+        dash == std::string::npos ? first : std::stoi(token.substr(dash + 1), nullptr, 16);
+    for (int32_t code = first; code <= last; ++code) codes.push_back(code);
+  }
+  return codes;
 }
 
 std::string Listed(const Codes& codes) {
@@ -74,15 +88,9 @@ bool Big5GBFacts::HoldsCharacter(const Group& group, const std::string& characte
                      [&](int32_t big5) { return Of(big5).Character == character; });
 }
 
-Codes Expand(std::initializer_list<std::pair<int32_t, int32_t>> runs) {
-  Codes codes;
-  for (auto [first, last] : runs)
-    for (int32_t code = first; code <= last; ++code) codes.push_back(code);
-  return codes;
-}
-
-void ListRow(FigureReport& report, const std::string& figure, const Codes& described,
+void ListRow(FigureReport& report, const std::string& figure, std::string_view listed,
              const Codes& ours) {
+  const Codes described = CodesOf(listed);
   Codes lacking, extra;
   std::set_difference(described.begin(), described.end(), ours.begin(), ours.end(),
                       std::back_inserter(lacking));

@@ -11,11 +11,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "common/code_pages.h"
@@ -95,11 +94,9 @@ int CountIf(const Items& items, Predicate predicate) {
   return static_cast<int>(std::count_if(std::begin(items), std::end(items), predicate));
 }
 
-// The codes of runs written as {first, last}, a single code as {code, code}.
-Codes Expand(std::initializer_list<std::pair<int32_t, int32_t>> runs);
-
-// A row that compares two ascending lists of codes: "as listed", or what ours lacks and adds.
-void ListRow(FigureReport& report, const std::string& figure, const Codes& described,
+// A row that compares ascending lists of codes: "as listed", or what ours lacks and adds.
+// described is written as "0xA1A7 0xA1A9 0xA1C3-0xA1C7 ...".
+void ListRow(FigureReport& report, const std::string& figure, std::string_view described,
              const Codes& ours);
 
 // The sections of each table; big5_gb_figures.cpp and gb_big5_figures.cpp.

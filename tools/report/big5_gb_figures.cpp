@@ -50,7 +50,7 @@ void ReportValues(FigureReport& report, const Big5GBFacts& facts) {
   Codes of_four_keys;
   for (auto [value, keys] : keys_of)
     if (keys == 4) of_four_keys.push_back(value);
-  ListRow(report, "values of four keys", {0xB8C9, 0xC3C9, 0xC5CC, 0xCCA8, 0xD1E0}, of_four_keys);
+  ListRow(report, "values of four keys", "0xB8C9 0xC3C9 0xC5CC 0xCCA8 0xD1E0", of_four_keys);
 }
 
 std::string StepCounts(const int (&counts)[kSteps]) {
@@ -60,19 +60,24 @@ std::string StepCounts(const int (&counts)[kSteps]) {
 }
 
 void ReportSteps(FigureReport& report, const Big5GBFacts& facts) {
-  report.Section("Big5ToGBPairs: steps (same / kept / TradToSimp / exception / 0x3F3F)");
+  report.Section("Big5ToGBPairs: steps (same, of these kept / TradToSimp / exception / 0x3F3F)");
   int by_region[kBig5Regions][kSteps] = {};
   int all[kSteps] = {};
   for (const Big5Pair& pair : facts.Pairs()) {
     ++by_region[RegionOfBig5(pair.Key)][pair.How];
     ++all[pair.How];
+    // A kept key keeps the GBK code of its own character, so it counts among those too.
+    if (pair.How == kKept) {
+      ++by_region[RegionOfBig5(pair.Key)][kSameCharacter];
+      ++all[kSameCharacter];
+    }
   }
   report.Row("the Big5 symbols", "402/0/0/6/0", StepCounts(by_region[kSymbols]));
   report.Row("Big5 level 1", "3433/7/1934/34/0", StepCounts(by_region[kLevel1]));
   report.Row("Big5 level 2", "6898/116/596/158/0", StepCounts(by_region[kLevel2]));
   report.Row("0xF9D6-0xF9DC (was 0/0/0/0/7)", "1/0/6/0/0", StepCounts(by_region[kAfterLevel2]));
   report.Row("all: the same character (was 10,733)", 10734, all[kSameCharacter]);
-  report.Row("all: kept by the keep-list", 123, all[kKept]);
+  report.Row("all: of these, kept by the keep-list", 123, all[kKept]);
   report.Row("all: through TradToSimpPairs (was 2,530)", 2536, all[kThroughTradToSimp]);
   report.Row("all: from the exception list", 198, all[kException]);
   report.Row("all: 0x3F3F (was 7)", 0, all[kQuestionMarksStep]);
@@ -86,22 +91,21 @@ void ReportExceptions(FigureReport& report, const Big5GBFacts& facts) {
   const auto hanzi_to = [](auto in_region) {
     return [=](const Big5Pair& p) { return RegionOfBig5(p.Key) != kSymbols && in_region(p.Value); };
   };
-  const auto in_table3 = [&](const Big5Pair& p) {
+  const auto to_gbk_form = [&](const Big5Pair& p) {
     return hanzi_to(IsGBK3)(p) || hanzi_to(IsGBK4)(p);
   };
-  report.Row("Table 1 symbols whose character code page 936 lacks", 4,
+  report.Row("symbols whose character code page 936 lacks", 4,
              exceptions_where([](auto& p) { return !p.SameGB; }));
-  report.Row("Table 2: hanzi that become a GB2312 hanzi", 21,
+  report.Row("hanzi that become another GB2312 hanzi", 21,
              exceptions_where(hanzi_to(IsGB2312Hanzi)));
-  report.Row("Table 3: hanzi with a GBK/3 value", 32, exceptions_where(hanzi_to(IsGBK3)));
-  report.Row("Table 3: hanzi with a GBK/4 value", 139, exceptions_where(hanzi_to(IsGBK4)));
-  report.Row("Table 3 values whose character code page 950 holds", 0,
-             exceptions_where([&](auto& p) {
-               return in_table3(p) && facts.Big5Holds(facts.CharacterOfGB(p.Value));
+  report.Row("hanzi with a simplified form in GBK/3", 32, exceptions_where(hanzi_to(IsGBK3)));
+  report.Row("hanzi with a simplified form in GBK/4", 139, exceptions_where(hanzi_to(IsGBK4)));
+  report.Row("... such forms that code page 950 holds", 0, exceptions_where([&](auto& p) {
+               return to_gbk_form(p) && facts.Big5Holds(facts.CharacterOfGB(p.Value));
              }));
-  report.Row("Table 3 keys whose GBK code TradToSimpPairs holds", 0, exceptions_where([&](auto& p) {
-               return in_table3(p) && p.SameGB && Simplified(*p.SameGB);
-             }));
+  report.Row("... such keys whose GBK code TradToSimpPairs holds", 0,
+             exceptions_where(
+                 [&](auto& p) { return to_gbk_form(p) && p.SameGB && Simplified(*p.SameGB); }));
   const int inside = exceptions_where(
       [](auto& p) { return IsGB2312Hanzi(p.Value) || IsGB2312SymbolRow(p.Value); });
   report.Row("exception values inside GB2312", 26, inside);
@@ -121,8 +125,7 @@ void ReportTradToSimpUse(FigureReport& report, const Big5GBFacts& facts) {
   }
   report.Row("keys that are the GBK code of a Big5 key", 2660, of_keys);
   report.Row("... of more than one Big5 key", 0, of_several);
-  report.Row("... used by step 4 (was 2,530, and 6 of 0xF9D6-0xF9DC)", 2536,
-             by_step[kThroughTradToSimp]);
+  report.Row("... simplifying a Big5 key (was 2,530, 6 idle)", 2536, by_step[kThroughTradToSimp]);
   report.Row("... of Big5 keys on the keep-list", 123, by_step[kKept]);
   report.Row("... of Big5 keys that the exception list maps", 1, by_step[kException]);
   report.Row("keys that stand for no Big5 key's character", 485, SimpTradPairCount - of_keys);

@@ -74,8 +74,8 @@ void ReportPairsAndGroups(FigureReport& report, const Big5GBFacts& facts) {
   Codes other_keys;
   for (const Group& group : facts.Groups())
     if (group.Big5.size() > 1 && !IsGB2312Hanzi(group.Key)) other_keys.push_back(group.Key);
-  ListRow(report, "... with another key (0x3F3F gone)",
-          {0xA1A5, 0xA3AD, 0xA3AE, 0xA3DF, 0xA981, 0xE945}, other_keys);
+  ListRow(report, "... with another key (0x3F3F gone)", "0xA1A5 0xA3AD 0xA3AE 0xA3DF 0xA981 0xE945",
+          other_keys);
 
   const auto pairs_where = [&](auto in_region) {
     int first = 0, last = 0, pairs = 0;
@@ -109,10 +109,12 @@ void ReportPairNumbers(FigureReport& report) {
                                        {{0xF7FE, 0xF966}, 13192}, {{0xFE40, 0xC94A}, 13467}};
   for (const Listed& listed : kListed) {
     int number = 0, mended_before = 0;
-    for (int p = 0; p < Big5GBPairCount && number == 0; ++p) {
+    for (int p = 0; p < Big5GBPairCount; ++p) {
       const TCodePair& pair = GBToBig5Pairs[p];
-      if (pair.FromCode == listed.Pair.FromCode && pair.ToCode == listed.Pair.ToCode)
+      if (pair.FromCode == listed.Pair.FromCode && pair.ToCode == listed.Pair.ToCode) {
         number = p + 1;
+        break;
+      }
       mended_before += IsMended(pair.ToCode);
     }
     report.Row(PairText(listed.Pair) + " (was pair " + std::to_string(listed.Number) + ")",
@@ -188,7 +190,7 @@ void ReportLeadingForms(FigureReport& report, const Big5GBFacts& facts) {
   report.Row("leading form in Big5 level 1", 51, led_where([&](const Group& group) {
                return RegionOfBig5(group.Big5.front()) == kLevel1;
              }));
-  report.Row("keys from ... to", "0xB1D9-0xD6A4",
+  report.Row("their keys, lowest-highest", "0xB1D9-0xD6A4",
              led.empty() ? "" : HexCode(led.front()->Key) + "-" + HexCode(led.back()->Key));
 }
 
@@ -248,50 +250,24 @@ void ReportSymbolsWithoutPairs(FigureReport& report, const DefinedGBCodes& defin
                std::to_string(paired.Count(symbols, true, row)) + "/" +
                    std::to_string(paired.Count(symbols, false, row)));
   ListRow(report, "row 0xA1 without pairs",
-          Expand({{0xA1A7, 0xA1A7},
-                  {0xA1A9, 0xA1AA},
-                  {0xA1AC, 0xA1AC},
-                  {0xA1BC, 0xA1BD},
-                  {0xA1C3, 0xA1C7},
-                  {0xA1CA, 0xA1CB},
-                  {0xA1D0, 0xA1D0},
-                  {0xA1D5, 0xA1D8},
-                  {0xA1DA, 0xA1DD},
-                  {0xA1E5, 0xA1E5},
-                  {0xA1E8, 0xA1E8},
-                  {0xA1EB, 0xA1EB},
-                  {0xA1ED, 0xA1ED},
-                  {0xA1FE, 0xA1FE}}),
+          "0xA1A7 0xA1A9-0xA1AA 0xA1AC 0xA1BC-0xA1BD 0xA1C3-0xA1C7 0xA1CA-0xA1CB 0xA1D0 "
+          "0xA1D5-0xA1D8 0xA1DA-0xA1DD 0xA1E5 0xA1E8 0xA1EB 0xA1ED 0xA1FE",
           paired.With(symbols, false, 0xA1));
-  ListRow(report, "row 0xA2 with pairs", Expand({{0xA2F1, 0xA2FA}}),
-          paired.With(symbols, true, 0xA2));
-  ListRow(report, "row 0xA3 without pairs", {0xA3A2, 0xA3A7, 0xA3DB, 0xA3DD, 0xA3DE, 0xA3E0},
+  ListRow(report, "row 0xA2 with pairs", "0xA2F1-0xA2FA", paired.With(symbols, true, 0xA2));
+  ListRow(report, "row 0xA3 without pairs", "0xA3A2 0xA3A7 0xA3DB 0xA3DD 0xA3DE 0xA3E0",
           paired.With(symbols, false, 0xA3));
-  ListRow(report, "row 0xA8 with pairs", Expand({{0xA8C5, 0xA8E9}}),
-          paired.With(symbols, true, 0xA8));
+  ListRow(report, "row 0xA8 with pairs", "0xA8C5-0xA8E9", paired.With(symbols, true, 0xA8));
   ListRow(report, "row 0xA9 with pairs",
-          {0xA9A4, 0xA9A6, 0xA9B0, 0xA9B4, 0xA9B8, 0xA9BC, 0xA9C0, 0xA9C8, 0xA9D0, 0xA9D8, 0xA9E0},
+          "0xA9A4 0xA9A6 0xA9B0 0xA9B4 0xA9B8 0xA9BC 0xA9C0 0xA9C8 0xA9D0 0xA9D8 0xA9E0",
           paired.With(symbols, true, 0xA9));
   ListRow(report, "codes of the rows only GBK assigns, with pairs",
-          Expand({{0xA6E0, 0xA6EB}, {0xA6EE, 0xA6F2}, {0xA6F4, 0xA6F5}}),
-          paired.With(defined.GBKOnlyInRows, true));
+          "0xA6E0-0xA6EB 0xA6EE-0xA6F2 0xA6F4-0xA6F5", paired.With(defined.GBKOnlyInRows, true));
   ListRow(report, "codes of the rows only GBK assigns, without",
-          Expand({{0xA2A1, 0xA2AA}, {0xA8BB, 0xA8BB}, {0xA8BD, 0xA8BE}, {0xA8C0, 0xA8C0}}),
-          paired.With(defined.GBKOnlyInRows, false));
+          "0xA2A1-0xA2AA 0xA8BB 0xA8BD-0xA8BE 0xA8C0", paired.With(defined.GBKOnlyInRows, false));
   report.Row("GBK/5 codes with pairs", 110, paired.Count(defined.GBK5, true));
   ListRow(report, "GBK/5 codes without pairs",
-          Expand({{0xA843, 0xA844},
-                  {0xA855, 0xA861},
-                  {0xA863, 0xA864},
-                  {0xA866, 0xA86D},
-                  {0xA86F, 0xA870},
-                  {0xA888, 0xA888},
-                  {0xA891, 0xA891},
-                  {0xA956, 0xA957},
-                  {0xA959, 0xA95A},
-                  {0xA95C, 0xA95C},
-                  {0xA960, 0xA967},
-                  {0xA996, 0xA996}}),
+          "0xA843-0xA844 0xA855-0xA861 0xA863-0xA864 0xA866-0xA86D 0xA86F-0xA870 0xA888 0xA891 "
+          "0xA956-0xA957 0xA959-0xA95A 0xA95C 0xA960-0xA967 0xA996",
           paired.With(defined.GBK5, false));
 }
 
@@ -299,8 +275,9 @@ void ReportHanziWithoutPairs(FigureReport& report, const Big5GBFacts& facts,
                              const DefinedGBCodes& defined, const PairedCodes& paired) {
   report.Section("GBToBig5Pairs: hanzi with and without pairs");
   const Codes& hanzi = defined.GB2312Hanzi;
-  const Codes level1(hanzi.begin(), std::find(hanzi.begin(), hanzi.end(), 0xD8A1));
-  const Codes level2(hanzi.begin() + static_cast<std::ptrdiff_t>(level1.size()), hanzi.end());
+  const auto level2_start = std::partition_point(hanzi.begin(), hanzi.end(), IsGB2312Level1);
+  const Codes level1(hanzi.begin(), level2_start);
+  const Codes level2(level2_start, hanzi.end());
   report.Row("GB2312 level 1 with pairs", 3738, paired.Count(level1, true));
   report.Row("GB2312 level 1 without pairs", 17, paired.Count(level1, false));
   report.Row("GB2312 level 2 with pairs", 2761, paired.Count(level2, true));
@@ -325,17 +302,17 @@ void ReportHanziWithoutPairs(FigureReport& report, const Big5GBFacts& facts,
       ++of_unheld_forms_only;
   }
   ListRow(report, "hanzi without pairs that code page 950 holds",
-          {0xB5FA, 0xC5CD, 0xC7AC, 0xC9F2, 0xCEF9, 0xD6F8, 0xD9DC, 0xDDCE, 0xDEB9, 0xDFA1, 0xDFB8,
-           0xE1E1, 0xE1E7, 0xE2B7, 0xE3DD, 0xE5B8, 0xECB6, 0xF4E9, 0xF4F0},
+          "0xB5FA 0xC5CD 0xC7AC 0xC9F2 0xCEF9 0xD6F8 0xD9DC 0xDDCE 0xDEB9 0xDFA1 0xDFB8 0xE1E1 "
+          "0xE1E7 0xE2B7 0xE3DD 0xE5B8 0xECB6 0xF4E9 0xF4F0",
           held);
   const int unheld = paired.Count(hanzi, false) - static_cast<int>(held.size());
   report.Row("hanzi without pairs that it lacks, level 1/level 2", "11/234",
              std::to_string(unheld_level1) + "/" + std::to_string(unheld - unheld_level1));
   report.Row("... simplified forms of unheld characters only", 65, of_unheld_forms_only);
-  ListRow(report, "... simplified forms of kept characters", {0xF0E2, 0xF4D9}, of_kept_forms);
+  ListRow(report, "... simplified forms of kept characters", "0xF0E2 0xF4D9", of_kept_forms);
   report.Row("... no ToCode of TradToSimpPairs", 178, static_cast<int>(no_simplified_form.size()));
   ListRow(report, "... of these, in level 1",
-          {0xBCEF, 0xC0FC, 0xC3B8, 0xC4C5, 0xC5D7, 0xC8FE, 0xC9B2, 0xC9CA, 0xCCAA},
+          "0xBCEF 0xC0FC 0xC3B8 0xC4C5 0xC5D7 0xC8FE 0xC9B2 0xC9CA 0xCCAA",
           Codes(no_simplified_form.begin(),
                 std::find_if(no_simplified_form.begin(), no_simplified_form.end(),
                              [](int32_t code) { return !IsGB2312Level1(code); })));
