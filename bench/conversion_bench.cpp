@@ -22,7 +22,7 @@ void Measure(const char* name, const std::string& text, Convert convert) {
         state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
       })
       ->Unit(benchmark::kMillisecond)
-      ->Repetitions(5)
+      ->Repetitions(9)
       ->ReportAggregatesOnly(true);
 }
 

@@ -13,19 +13,23 @@ void ThroughputReporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.error_occurred || rate == run.counters.end()) continue;
     // Of repeated runs only the median counts, the figure least moved by a busy machine.
     if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-    const std::string& name = run.run_name.function_name;
-    if (!megabytes_per_second_.count(name)) names_.push_back(name);
-    megabytes_per_second_[name] = rate->second.value / 1e6;
+    by_registration_[run.family_index] = {run.run_name.function_name, rate->second.value / 1e6};
   }
+}
+
+const ThroughputReporter::Throughput* ThroughputReporter::Find(const std::string& name) const {
+  for (const auto& [family, throughput] : by_registration_)
+    if (throughput.Name == name) return &throughput;
+  return nullptr;
 }
 
 void ThroughputReporter::Finalize() {
   std::printf("\n");
-  for (const std::string& name : names_)
-    std::printf("%-12s %8.1f MB/s\n", name.c_str(), megabytes_per_second_[name]);
-  const auto numerator = megabytes_per_second_.find(numerator_);
-  const auto denominator = megabytes_per_second_.find(denominator_);
-  if (numerator != megabytes_per_second_.end() && denominator != megabytes_per_second_.end())
+  for (const auto& [family, throughput] : by_registration_)
+    std::printf("%-12s %8.1f MB/s\n", throughput.Name.c_str(), throughput.MegabytesPerSecond);
+  const Throughput* numerator = Find(numerator_);
+  const Throughput* denominator = Find(denominator_);
+  if (numerator && denominator)
     std::printf("%s / %s: %.2f\n", numerator_.c_str(), denominator_.c_str(),
-                numerator->second / denominator->second);
+                numerator->MegabytesPerSecond / denominator->MegabytesPerSecond);
 }

@@ -1,9 +1,11 @@
 // The console report of Google Benchmark, followed by each benchmark's throughput in MB/s
-// (10^6 bytes of input a second; the median where runs repeat) and the ratio of two of them.
+// (10^6 bytes of input a second; the median where runs repeat), in the order the benchmarks
+// were registered, and the ratio of two of them.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,8 +18,14 @@ class ThroughputReporter : public benchmark::ConsoleReporter {
   void Finalize() override;
 
  private:
+  struct Throughput {
+    std::string Name;
+    double MegabytesPerSecond;
+  };
+
+  const Throughput* Find(const std::string& name) const;
+
   std::string numerator_;
   std::string denominator_;
-  std::vector<std::string> names_;
-  std::map<std::string, double> megabytes_per_second_;
+  std::map<int64_t, Throughput> by_registration_;
 };
