@@ -1,0 +1,35 @@
+// The main window: the text to convert above, the converted text below, the four commands at the
+// right, and the skin.
+#pragma once
+
+#include "platform/button.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/memo.h"
+#include "platform/skin_data.h"
+
+class TForm1 : public TForm {
+  Q_OBJECT
+
+ public:
+  // Filled from the stored form; the form owns them.
+  TButton* Button1;
+  TButton* Button2;
+  TButton* Button3;
+  TButton* Button4;
+  TMemo* edit1;
+  TMemo* edit2;
+  TSkinData* SkinData1;
+
+  // Bound by name from the stored form.
+  Q_INVOKABLE void Button1Click(TObject* Sender);
+  Q_INVOKABLE void Button2Click(TObject* Sender);
+  Q_INVOKABLE void Button3Click(TObject* Sender);
+  Q_INVOKABLE void Button4Click(TObject* Sender);
+  Q_INVOKABLE void FormClose(TObject* Sender, TCloseAction& Action);
+
+  // Builds the window from its stored form.
+  TForm1();
+};
+
+extern TForm1* Form1;

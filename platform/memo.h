@@ -1,0 +1,30 @@
+// The multi-line text control.
+//
+// Its text is read and written whole, as bytes of the ANSI code page with CR LF line breaks.
+// Lines wrap at the right edge, no scroll bar shows, Enter starts a new line, Tab moves the focus
+// on, and a selection shows only while the control has the focus.
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <string>
+
+class TMemo : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TMemo(QWidget* parent = nullptr);
+
+  std::string GetText() const;
+  // Leaves the control exactly as it is, caret, selection and scrolling included, when it holds
+  // these bytes already.
+  void SetText(const std::string& bytes);
+
+  // Makes this the focus of its window and activates the window. Throws EInvalidOperation,
+  // changing nothing, when this control or its window is hidden or disabled.
+  void SetFocus();
+  void SelectAll();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+};

@@ -1,0 +1,102 @@
+// The program's life as its entry routine runs it: a normal close ends it with 0, a main window
+// that cannot be created with the "Application Error" box and 1. Each test brings up the
+// run-time itself, as the program does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <vector>
+
+#include "app/main.h"
+#include "platform/animate_window.h"
+#include "platform/application.h"
+#include "platform/exceptions.h"
+#include "platform/message_box.h"
+#include "platform/program.h"
+
+namespace {
+
+struct ShownBox {
+  QString Caption;
+  QString Text;
+  QMessageBox::Icon Icon;
+};
+
+class Startup : public testing::Test {
+ protected:
+  Startup()
+      : previous_runner_(SetMessageBoxRunner([this](QMessageBox& box) {
+          boxes_.push_back({box.windowTitle(), box.text(), box.icon()});
+        })),
+        previous_observer_(SetAnimationFrameObserver(
+            [this](const QRect& frame) { collapses_ += frame.isEmpty(); })) {}
+  ~Startup() override {
+    SetMessageBoxRunner(previous_runner_);
+    SetAnimationFrameObserver(previous_observer_);
+  }
+
+  std::vector<ShownBox> boxes_;
+  int collapses_ = 0;
+  TMessageBoxRunner previous_runner_;
+  TAnimationFrameObserver previous_observer_;
+};
+
+TEST_F(Startup, ClosingTheMainWindowAnimatesOnceAndEndsWithExitCode0) {
+  bool shown = false;
+  const int exit_code = RunProgram([&] {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    QTimer::singleShot(0, [&] {
+      shown = Form1->isVisible();
+      Form1->close();
+    });
+    Application->Run();
+  });
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(collapses_, 1);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+class TUnbuildableForm;
+TUnbuildableForm* Unbuildable = nullptr;
+
+class TUnbuildableForm : public TForm {
+ public:
+  TUnbuildableForm() { throw EInvalidOperation("Cannot focus a disabled or invisible window"); }
+};
+
+TEST_F(Startup, AMainWindowThatCannotBeCreatedEndsWithApplicationErrorAndExitCode1) {
+  bool ran = false;
+  const int exit_code = RunProgram([&] {
+    Application->Initialize();
+    Application->CreateForm(Unbuildable);
+    ran = true;
+    Application->Run();
+  });
+  EXPECT_EQ(exit_code, 1);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(Unbuildable, nullptr);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].Caption, "Application Error");
+  EXPECT_TRUE(boxes_[0].Text.contains("EInvalidOperation")) << boxes_[0].Text.toStdString();
+  EXPECT_TRUE(boxes_[0].Text.contains("Cannot focus a disabled or invisible window"));
+  EXPECT_EQ(boxes_[0].Icon, QMessageBox::Critical);
+  EXPECT_EQ(collapses_, 0);
+}
+
+TEST_F(Startup, TheApplicationObjectLivesOnlyWhileTheProgramRuns) {
+  EXPECT_EQ(Application, nullptr);
+  RunProgram([] { EXPECT_NE(Application, nullptr); });
+  EXPECT_EQ(Application, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  return RUN_ALL_TESTS();
+}
