@@ -38,8 +38,8 @@ std::vector<CodeLine> ReadCodeList(const std::filesystem::path& file, std::size_
       line.push_back(item);
     }
     if (line.size() < min_items)
-      throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": expected at least " +
-                               std::to_string(min_items) + " codes");
+      throw std::runtime_error(file.string() + ":" + std::to_string(number) +
+                               ": expected at least " + std::to_string(min_items) + " codes");
     lines.push_back(std::move(line));
   }
   return lines;

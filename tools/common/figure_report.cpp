@@ -5,12 +5,15 @@
 
 FigureReport::FigureReport(std::ostream& out) : out_(out) {}
 
-void FigureReport::Section(const std::string& title) { out_ << "\n== " << title << " ==\n"; }
+void FigureReport::Section(const std::string& title) {
+  out_ << "\n== " << title << " ==\n";
+}
 
 void FigureReport::Row(const std::string& figure, int64_t described, int64_t ours) {
   std::string measured = std::to_string(ours);
   if (ours != described)
-    measured += " (" + std::string(ours > described ? "+" : "") + std::to_string(ours - described) + ")";
+    measured +=
+        " (" + std::string(ours > described ? "+" : "") + std::to_string(ours - described) + ")";
   Row(figure, std::to_string(described), measured);
 }
 
@@ -23,4 +26,6 @@ void FigureReport::Row(const std::string& figure, const std::string& described,
        << std::setw(20) << ours << " | " << (same ? "same" : "OFF") << "\n";
 }
 
-void FigureReport::Summary() { out_ << "\n" << same_ << " of " << rows_ << " figures agree\n"; }
+void FigureReport::Summary() {
+  out_ << "\n" << same_ << " of " << rows_ << " figures agree\n";
+}
