@@ -2,6 +2,8 @@
 // right, and the skin.
 #pragma once
 
+#include <string>
+
 #include "platform/button.h"
 #include "platform/events.h"
 #include "platform/form.h"
@@ -30,6 +32,12 @@ class TForm1 : public TForm {
 
   // Builds the window from its stored form.
   TForm1();
+
+ private:
+  using TConverter = std::string (*)(const std::string& text);
+
+  // One press of any of the four commands: they differ only in the converter.
+  void ConvertEdit1IntoEdit2(TConverter converter);
 };
 
 extern TForm1* Form1;

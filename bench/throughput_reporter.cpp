@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "bench/median_run.h"
+
 ThroughputReporter::ThroughputReporter(std::string numerator, std::string denominator)
     : numerator_(std::move(numerator)), denominator_(std::move(denominator)) {}
 
@@ -10,9 +12,7 @@ void ThroughputReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     const auto rate = run.counters.find("bytes_per_second");
-    if (run.error_occurred || rate == run.counters.end()) continue;
-    // Of repeated runs only the median counts, the figure least moved by a busy machine.
-    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+    if (!IsTheFigure(run) || rate == run.counters.end()) continue;
     by_registration_[run.family_index] = {run.run_name.function_name, rate->second.value / 1e6};
   }
 }

@@ -1,5 +1,8 @@
 #include "platform/memo.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include <QBrush>
 #include <QEvent>
 #include <QPalette>
@@ -11,18 +14,42 @@
 
 namespace {
 
-// The raw text keeps U+00A0, which the plain-text export would turn into a space; its block and
-// line separators are the control's line breaks.
-QString WithCrLfBreaks(QString raw_text) {
-  raw_text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-  raw_text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-  return raw_text;
+// The document holds no CR or LF of its own, since Qt splits the text into blocks at both: its
+// line breaks are the block separators U+2029 and the separators U+2028 within a block. Each
+// becomes an LF in place, with no copy of the text; both code pages write LF as the one byte 0A,
+// which no double-byte character holds, so the CR goes in among the bytes, a far cheaper pass.
+void MakeLineBreaksLf(QString& raw_text) {
+  for (QChar& c : raw_text)
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+}
+
+std::string WithCrBeforeLf(std::string bytes) {
+  std::size_t lf = bytes.find('\n');
+  if (lf == std::string::npos) return bytes;
+  std::string result;
+  result.reserve(bytes.size() +
+                 static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+  std::size_t from = 0;
+  for (; lf != std::string::npos; from = lf + 1, lf = bytes.find('\n', from)) {
+    result.append(bytes, from, lf - from);
+    result += "\r\n";
+  }
+  result.append(bytes, from);
+  return result;
 }
 
 // Qt's text controls break the line at a CR and at an LF alike, so CR LF must become one break.
-QString WithLfBreaks(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
+// A CR or an LF is never the trail byte of a double-byte character, so the CR can go from the
+// bytes, before they are decoded, without changing how any other byte reads.
+std::string WithoutCrBeforeLf(const std::string& bytes) {
+  std::string result;
+  result.reserve(bytes.size());
+  std::size_t from = 0;
+  for (std::size_t cr_lf = bytes.find("\r\n"); cr_lf != std::string::npos;
+       from = cr_lf + 1, cr_lf = bytes.find("\r\n", from))
+    result.append(bytes, from, cr_lf - from);
+  result.append(bytes, from);
+  return result;
 }
 
 // Qt paints the selection of an unfocused text control in the inactive colours; making those the
@@ -55,13 +82,16 @@ void TMemo::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) HideSelectionWhileUnfocused(*this);
 }
 
+// The raw text keeps U+00A0, which the plain-text export would turn into a space.
 std::string TMemo::GetText() const {
-  return EncodeAnsi(WithCrLfBreaks(document()->toRawText()), AnsiCodePage());
+  QString text = document()->toRawText();
+  MakeLineBreaksLf(text);
+  return WithCrBeforeLf(EncodeAnsi(text, AnsiCodePage()));
 }
 
 void TMemo::SetText(const std::string& bytes) {
   if (GetText() == bytes) return;
-  setPlainText(WithLfBreaks(DecodeAnsi(bytes, AnsiCodePage())));
+  setPlainText(DecodeAnsi(WithoutCrBeforeLf(bytes), AnsiCodePage()));
 }
 
 void TMemo::SetFocus() {
