@@ -38,20 +38,6 @@ std::string WithCrBeforeLf(std::string bytes) {
   return result;
 }
 
-// Qt's text controls break the line at a CR and at an LF alike, so CR LF must become one break.
-// A CR or an LF is never the trail byte of a double-byte character, so the CR can go from the
-// bytes, before they are decoded, without changing how any other byte reads.
-std::string WithoutCrBeforeLf(const std::string& bytes) {
-  std::string result;
-  result.reserve(bytes.size());
-  std::size_t from = 0;
-  for (std::size_t cr_lf = bytes.find("\r\n"); cr_lf != std::string::npos;
-       from = cr_lf + 1, cr_lf = bytes.find("\r\n", from))
-    result.append(bytes, from, cr_lf - from);
-  result.append(bytes, from);
-  return result;
-}
-
 // Qt paints the selection of an unfocused text control in the inactive colours; making those the
 // colours of unselected text hides it. A style sheet may change those colours, so this runs again
 // whenever the palette changes, and changes it only where it differs.
@@ -91,7 +77,7 @@ std::string TMemo::GetText() const {
 
 void TMemo::SetText(const std::string& bytes) {
   if (GetText() == bytes) return;
-  setPlainText(DecodeAnsi(WithoutCrBeforeLf(bytes), AnsiCodePage()));
+  setPlainText(DecodeAnsi(bytes, AnsiCodePage()));
 }
 
 void TMemo::SetFocus() {

@@ -62,6 +62,9 @@ const WriteCase kWriteCases[] = {
     {kGbkLocale, "81 20 41", u"\uFFFD A", "3F 20 41"},  // a lead byte with no valid trail
     {kGbkLocale, "41 B0", u"A\uFFFD", "41 3F"},         // a lead byte at the very end
     {kGbkLocale, "B0", u"\uFFFD", "3F"},
+    {kGbkLocale, "B0 0D 0A 41", u"\uFFFD\nA", "3F 0D 0A 41"},  // a lead byte before a line break
+    {kGbkLocale, "61 0D 62", u"a\nb", "61 0D 0A 62"},          // a lone CR can only be a line break
+    {kGbkLocale, "61 0D 0D 0A 62", u"a\n\nb", "61 0D 0A 0D 0A 62"},
     {kGbkLocale, "A4 A4 B0 EA", u"い瓣", "A4 A4 B0 EA"},  // Big5 bytes shown as GBK
     {kBig5Locale, "A4 A4 B0 EA", u"中國", "A4 A4 B0 EA"},
     {kBig5Locale, "A1 20", u"\uFFFD ", "3F 20"},
