@@ -1,6 +1,5 @@
 // The application object: creating forms, the start-up show commands, its title, and what it
 // does with an exception that leaves a click.
-#include <QFileInfo>
 
 #include <stdexcept>
 

@@ -3,7 +3,6 @@
 // run-time itself, as the program does.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 

@@ -14,18 +14,6 @@ namespace {
   throw std::runtime_error(what);
 }
 
-// The list's lines, each item checked against its code page: the first item of a line
-// against first_page, the others against rest_page.
-std::vector<CodeLine> ReadChecked(const std::filesystem::path& file, std::size_t min_items,
-                                  const CodePage& first_page, const CodePage& rest_page) {
-  std::vector<CodeLine> lines = ReadCodeList(file, min_items);
-  for (const CodeLine& line : lines)
-    for (std::size_t i = 0; i < line.size(); ++i)
-      if ((i == 0 ? first_page : rest_page).Decode(line[i].Code) != line[i].Character)
-        Fail(file.string() + ": " + HexCode(line[i].Code) + " is not " + line[i].Character);
-  return lines;
-}
-
 std::set<int32_t> FirstCodes(const std::vector<CodeLine>& lines) {
   std::set<int32_t> codes;
   for (const CodeLine& line : lines) codes.insert(line[0].Code);
@@ -65,9 +53,9 @@ void RequireBig5Group(TradSimpFacts& facts, int32_t gb_code, const std::set<int3
 TradSimpFacts ReadTradSimpFacts(const std::filesystem::path& data_dir, const CodePage& big5,
                                 const CodePage& gbk) {
   TradSimpFacts facts;
-  for (const CodeLine& line : ReadChecked(data_dir / "big5_exceptions.txt", 2, big5, gbk))
+  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "big5_exceptions.txt", 2, big5, gbk))
     facts.Big5Exceptions[line[0].Code] = line[1].Code;
-  for (const CodeLine& line : ReadChecked(data_dir / "big5_keep.txt", 1, big5, big5)) {
+  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "big5_keep.txt", 1, big5, big5)) {
     facts.Big5Keep.insert(line[0].Code);
     // A kept Big5 code names a variant that the table folds into another character.
     if (auto same = gbk.Encode(line[0].Character)) facts.Keys.insert(*same);
@@ -78,19 +66,23 @@ TradSimpFacts ReadTradSimpFacts(const std::filesystem::path& data_dir, const Cod
     if (IsGBK3(gb_code) || IsGBK4(gb_code))
       if (auto same = gbk.Encode(*big5.Decode(big5_code))) facts.NoKeys.insert(*same);
 
-  for (const CodeLine& line : ReadChecked(data_dir / "trad_to_simp_pairs.txt", 2, gbk, gbk))
+  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "trad_to_simp_pairs.txt", 2, gbk, gbk))
     RequirePair(facts, line[0].Code, line[1].Code, "trad_to_simp_pairs.txt");
-  for (const CodeLine& line : ReadChecked(data_dir / "trad_to_simp_groups.txt", 2, gbk, gbk))
+  for (const CodeLine& line :
+       ReadCheckedCodeList(data_dir / "trad_to_simp_groups.txt", 2, gbk, gbk))
     for (std::size_t i = 1; i < line.size(); ++i) {
       facts.ExactValues[line[0].Code].insert(line[i].Code);
       RequirePair(facts, line[i].Code, line[0].Code, "trad_to_simp_groups.txt");
     }
-  facts.NoValues = FirstCodes(ReadChecked(data_dir / "trad_to_simp_no_values.txt", 1, gbk, gbk));
-  for (int32_t key : FirstCodes(ReadChecked(data_dir / "trad_to_simp_keys.txt", 1, gbk, gbk)))
+  facts.NoValues =
+      FirstCodes(ReadCheckedCodeList(data_dir / "trad_to_simp_no_values.txt", 1, gbk, gbk));
+  for (int32_t key :
+       FirstCodes(ReadCheckedCodeList(data_dir / "trad_to_simp_keys.txt", 1, gbk, gbk)))
     facts.Keys.insert(key);
-  for (int32_t key : FirstCodes(ReadChecked(data_dir / "trad_to_simp_no_keys.txt", 1, gbk, gbk)))
+  for (int32_t key :
+       FirstCodes(ReadCheckedCodeList(data_dir / "trad_to_simp_no_keys.txt", 1, gbk, gbk)))
     facts.NoKeys.insert(key);
-  const auto bounds = ReadChecked(data_dir / "trad_to_simp_bounds.txt", 2, gbk, gbk);
+  const auto bounds = ReadCheckedCodeList(data_dir / "trad_to_simp_bounds.txt", 2, gbk, gbk);
   if (bounds.size() != 2) Fail("trad_to_simp_bounds.txt: expected two lines");
   facts.LowestKey = bounds[0][0].Code;
   facts.HighestKey = bounds[0][1].Code;
@@ -98,11 +90,11 @@ TradSimpFacts ReadTradSimpFacts(const std::filesystem::path& data_dir, const Cod
   facts.HighestValue = bounds[1][1].Code;
 
   for (const char* file : {"gb_leading_forms.txt", "gb_groups.txt"})
-    for (const CodeLine& line : ReadChecked(data_dir / file, 2, gbk, big5))
+    for (const CodeLine& line : ReadCheckedCodeList(data_dir / file, 2, gbk, big5))
       for (std::size_t i = 1; i < line.size(); ++i)
         facts.Big5Groups[line[0].Code].insert(line[i].Code);
   for (const auto& [gb_code, members] : facts.Big5Groups)
     RequireBig5Group(facts, gb_code, members, big5, gbk);
-  facts.Big5Unreached = FirstCodes(ReadChecked(data_dir / "gb_unreached.txt", 1, gbk, gbk));
+  facts.Big5Unreached = FirstCodes(ReadCheckedCodeList(data_dir / "gb_unreached.txt", 1, gbk, gbk));
   return facts;
 }

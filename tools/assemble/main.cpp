@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "  VARIANT_LIST     the 1955 list of variant forms (PROPER,RELATION,VARIANT lines)\n"
     "  DATA_DIR         the folder of the fact lists (data/)\n"
     "  OUTPUT           where to write the pairs (standard output when left out)\n"
-    "What step 3 changes is told on standard error.\n";
+    "What the facts change is told on standard error.\n";
 
 }  // namespace
 

@@ -5,17 +5,17 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/code_pages.h"
+
 namespace {
 
+// Exactly four hex digits after "0x": std::stol alone would take a sign or a second "0x".
 bool ParseHexCode(const std::string& token, int32_t& code) {
-  if (token.size() != 6 || token[0] != '0' || token[1] != 'x') return false;
-  std::size_t used = 0;
-  try {
-    code = static_cast<int32_t>(std::stol(token.substr(2), &used, 16));
-  } catch (const std::exception&) {
+  if (token.size() != 6 || token.compare(0, 2, "0x") != 0 ||
+      token.find_first_not_of("0123456789ABCDEFabcdef", 2) != std::string::npos)
     return false;
-  }
-  return used == 4;
+  code = static_cast<int32_t>(std::stol(token.substr(2), nullptr, 16));
+  return true;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::vector<CodeLine> ReadCodeList(const std::filesystem::path& file, std::size_
     if (text.empty() || text[0] == '#') continue;
     std::istringstream tokens(text);
     CodeLine line;
-    std::string code_token, character;
+    std::string code_token;
     while (tokens >> code_token) {
       CodeItem item{};
       if (!ParseHexCode(code_token, item.Code) || !(tokens >> item.Character))
@@ -42,6 +42,17 @@ std::vector<CodeLine> ReadCodeList(const std::filesystem::path& file, std::size_
                                ": expected at least " + std::to_string(min_items) + " codes");
     lines.push_back(std::move(line));
   }
+  return lines;
+}
+
+std::vector<CodeLine> ReadCheckedCodeList(const std::filesystem::path& file, std::size_t min_items,
+                                          const CodePage& first, const CodePage& rest) {
+  std::vector<CodeLine> lines = ReadCodeList(file, min_items);
+  for (const CodeLine& line : lines)
+    for (std::size_t i = 0; i < line.size(); ++i)
+      if ((i == 0 ? first : rest).Decode(line[i].Code) != line[i].Character)
+        throw std::runtime_error(file.string() + ": " + HexCode(line[i].Code) + " is not " +
+                                 line[i].Character);
   return lines;
 }
 

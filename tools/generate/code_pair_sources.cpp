@@ -6,21 +6,6 @@
 
 namespace {
 
-// Reads a list whose first code is of the code page first and the others of rest. The
-// character written beside each code must be the code page's, so that a mistyped code cannot
-// hide behind the right character.
-std::vector<CodeLine> ReadCheckedList(const std::filesystem::path& data_dir, const char* file,
-                                      std::size_t min_items, const CodePage& first,
-                                      const CodePage& rest) {
-  std::vector<CodeLine> lines = ReadCodeList(data_dir / file, min_items);
-  for (const CodeLine& line : lines)
-    for (std::size_t i = 0; i < line.size(); ++i)
-      if ((i == 0 ? first : rest).Decode(line[i].Code) != line[i].Character)
-        throw std::runtime_error(std::string(file) + ": " + HexCode(line[i].Code) + " is not " +
-                                 line[i].Character);
-  return lines;
-}
-
 // A code listed twice would silently lose one of its entries.
 void RequireNew(bool inserted, const char* file, int32_t code) {
   if (!inserted)
@@ -32,14 +17,14 @@ void RequireNew(bool inserted, const char* file, int32_t code) {
 CodePairSources ReadCodePairSources(const std::filesystem::path& data_dir, const CodePage& big5,
                                     const CodePage& gbk) {
   CodePairSources sources;
-  for (const CodeLine& line : ReadCheckedList(data_dir, "trad_to_simp.txt", 2, gbk, gbk))
+  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "trad_to_simp.txt", 2, gbk, gbk))
     sources.TradToSimp.push_back({line[0].Code, line[1].Code});
-  for (const CodeLine& line : ReadCheckedList(data_dir, "big5_exceptions.txt", 2, big5, gbk))
+  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "big5_exceptions.txt", 2, big5, gbk))
     RequireNew(sources.Big5Exceptions.emplace(line[0].Code, line[1].Code).second,
                "big5_exceptions.txt", line[0].Code);
-  for (const CodeLine& line : ReadCheckedList(data_dir, "big5_keep.txt", 1, big5, big5))
+  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "big5_keep.txt", 1, big5, big5))
     RequireNew(sources.Big5Keep.insert(line[0].Code).second, "big5_keep.txt", line[0].Code);
-  for (const CodeLine& line : ReadCheckedList(data_dir, "gb_leading_forms.txt", 3, gbk, big5))
+  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "gb_leading_forms.txt", 3, gbk, big5))
     RequireNew(sources.GBLeadingForms.emplace(line[0].Code, line[1].Code).second,
                "gb_leading_forms.txt", line[0].Code);
   return sources;

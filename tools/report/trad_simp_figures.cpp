@@ -126,14 +126,14 @@ void ReportMakeUp(FigureReport& report, const Tables& tables) {
   report.Row("pairs", 3145, SimpTradPairCount);
   report.Row("keys in GBK/3", 1105, gbk3);
   report.Row("keys in GBK/4", 2040, gbk4);
-  report.Row("keys outside GBK/3 and GBK/4 (rule 2)", 0, other_keys);
+  report.Row("keys outside GBK/3 and GBK/4", 0, other_keys);
   report.Row("lead bytes that open keys", "0x81-0xA0, 0xAA-0xFD", LeadByteRuns(leads));
   report.Row("lowest key (pair 1)", HexCode(0x8147), HexCode(tables.TradToSimp.front().FromCode));
   report.Row("highest key (last pair)", HexCode(0xFD94),
              HexCode(tables.TradToSimp.back().FromCode));
-  report.Row("keys not above the key before (rule 1)", 0, not_increasing);
-  report.Row("values outside the GB2312 hanzi (rule 3)", 0, SimpTradPairCount - level1 - level2);
-  report.Row("values that are keys (rule 4)", 0, value_is_key);
+  report.Row("keys not above the key before", 0, not_increasing);
+  report.Row("values outside the GB2312 hanzi", 0, SimpTradPairCount - level1 - level2);
+  report.Row("values that are keys", 0, value_is_key);
 
   int32_t lowest_value = 0xFFFF, highest_value = 0;
   char32_t lowest_key_char = 0x10FFFF, highest_key_char = 0, lowest_value_char = 0x10FFFF,
