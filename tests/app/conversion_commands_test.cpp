@@ -12,9 +12,9 @@
 
 #include "platform/exceptions.h"
 #include "tables/code_pairs.h"
-#include "tests/app/bytes.h"
 #include "tests/app/scoped_locale.h"
 #include "tests/app/window_fixture.h"
+#include "tests/hex_bytes.h"
 
 namespace {
 
@@ -99,16 +99,16 @@ TEST_F(ConversionCommands, APressPutsTheConvertedUpperTextIntoTheLowerAreaAndSel
   for (const PressCase& c : kPressCases) {
     SCOPED_TRACE(std::string(c.Pressed.Caption) + " in " + c.Locale + " on " + c.Edit1);
     ScopedLocale locale(c.Locale);
-    form.edit1->SetText(Bytes(c.Edit1));
+    form.edit1->SetText(FromHex(c.Edit1));
     form.edit2->clear();
     form.edit2->setFocus();
     QTest::keyClicks(form.edit2, "typed");
     ASSERT_EQ(form.edit2->GetText(), "typed");
 
     Press(form, c.Pressed);
-    EXPECT_EQ(Hex(form.edit2->GetText()), Hex(Bytes(c.Edit2)));
+    EXPECT_EQ(ToHex(form.edit2->GetText()), ToHex(FromHex(c.Edit2)));
     EXPECT_EQ(form.edit2->toPlainText(), QString::fromUtf16(c.Edit2Shows));
-    EXPECT_EQ(Hex(form.edit1->GetText()), Hex(Bytes(c.Edit1))) << "the upper text changed";
+    EXPECT_EQ(ToHex(form.edit1->GetText()), ToHex(FromHex(c.Edit1))) << "the upper text changed";
     ExpectFocusedWithAllSelected(*form.edit1);
   }
   EXPECT_TRUE(boxes_.empty());
@@ -138,15 +138,15 @@ std::string Repeated(const std::string& line, int times) {
 TEST_F(ConversionCommands, TheFirstPressGivesWhatASecondGivesAndTheSecondLeavesTheLowerAreaAlone) {
   ScopedLocale locale(kGbkLocale);
   TForm1& form = ShowMainWindow();
-  const std::string text = Repeated(Bytes(kLine), 40);
+  const std::string text = Repeated(FromHex(kLine), 40);
   for (const LineCase& c : kLineCases) {
     SCOPED_TRACE(c.Pressed.Caption);
-    const std::string converted = Repeated(Bytes(c.Converted), 40);
+    const std::string converted = Repeated(FromHex(c.Converted), 40);
     form.edit1->SetText(text);
     form.edit2->clear();
     ZeroTheTables();
     Press(form, c.Pressed);
-    ASSERT_EQ(Hex(form.edit2->GetText()), Hex(converted)) << "the first press after start-up";
+    ASSERT_EQ(ToHex(form.edit2->GetText()), ToHex(converted)) << "the first press after start-up";
 
     QTextCursor selection(form.edit2->document());
     selection.setPosition(5);
@@ -178,12 +178,12 @@ const ChainStep kChain[] = {
 TEST_F(ConversionCommands, EachPressConvertsTheUpperTextNotWhatAnEarlierPressLeft) {
   ScopedLocale locale(kGbkLocale);
   TForm1& form = ShowMainWindow();
-  form.edit1->SetText(Bytes("D6 D0 B9 FA"));
+  form.edit1->SetText(FromHex("D6 D0 B9 FA"));
   for (const ChainStep& step : kChain) {
     SCOPED_TRACE(step.Pressed.Caption);
     Press(form, step.Pressed);
-    EXPECT_EQ(Hex(form.edit2->GetText()), Hex(Bytes(step.Edit2)));
-    EXPECT_EQ(Hex(form.edit1->GetText()), "D6 D0 B9 FA");
+    EXPECT_EQ(ToHex(form.edit2->GetText()), ToHex(FromHex(step.Edit2)));
+    EXPECT_EQ(ToHex(form.edit1->GetText()), "D6 D0 B9 FA");
   }
 }
 
@@ -207,7 +207,7 @@ TEST_F(ConversionCommands, ARefusedFocusMoveIsShownLeavesTheResultAndTheWindowWo
     SCOPED_TRACE(c.Pressed.Caption);
     TButton* const button = form.*c.Pressed.Button;
     boxes_.clear();
-    form.edit1->SetText(Bytes(kLine));
+    form.edit1->SetText(FromHex(kLine));
     form.edit1->moveCursor(QTextCursor::End);
     form.edit2->setPlainText(QStringLiteral("earlier"));
     button->setFocus();
@@ -219,7 +219,7 @@ TEST_F(ConversionCommands, ARefusedFocusMoveIsShownLeavesTheResultAndTheWindowWo
     EXPECT_EQ(boxes_[0].Text, message);
     EXPECT_EQ(boxes_[0].Icon, QMessageBox::Critical);
     EXPECT_EQ(boxes_[0].Buttons, QMessageBox::Ok);
-    EXPECT_EQ(Hex(form.edit2->GetText()), Hex(Bytes(c.Converted)));
+    EXPECT_EQ(ToHex(form.edit2->GetText()), ToHex(FromHex(c.Converted)));
     EXPECT_FALSE(form.edit1->textCursor().hasSelection());
     EXPECT_EQ(QApplication::focusWidget(), button);
 
@@ -227,7 +227,7 @@ TEST_F(ConversionCommands, ARefusedFocusMoveIsShownLeavesTheResultAndTheWindowWo
     form.edit2->setPlainText(QStringLiteral("earlier"));
     Press(form, c.Pressed);
     EXPECT_EQ(boxes_.size(), 1u) << "the window did not recover";
-    EXPECT_EQ(Hex(form.edit2->GetText()), Hex(Bytes(c.Converted)));
+    EXPECT_EQ(ToHex(form.edit2->GetText()), ToHex(FromHex(c.Converted)));
     ExpectFocusedWithAllSelected(*form.edit1);
   }
 }

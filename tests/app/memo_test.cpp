@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "platform/exceptions.h"
-#include "tests/app/bytes.h"
 #include "tests/app/scoped_locale.h"
 #include "tests/app/window_fixture.h"
+#include "tests/hex_bytes.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ TEST(MemoText, ReadsTheWholeTextAsAnsiBytesWithCrLfBreaks) {
     ScopedLocale locale(c.Locale);
     const QString shown = QString::fromUtf16(c.Shown);
     memo.setPlainText(shown);
-    EXPECT_EQ(Hex(memo.GetText()), Hex(Bytes(c.Bytes))) << c.Locale << " " << shown.toStdString();
+    EXPECT_EQ(ToHex(memo.GetText()), ToHex(FromHex(c.Bytes)))
+        << c.Locale << " " << shown.toStdString();
   }
 }
 
@@ -75,10 +76,10 @@ TEST(MemoText, ReplacesTheWholeTextFromAnsiBytes) {
   TMemo memo;
   for (const WriteCase& c : kWriteCases) {
     ScopedLocale locale(c.Locale);
-    memo.SetText(Bytes(c.Bytes));
+    memo.SetText(FromHex(c.Bytes));
     SCOPED_TRACE(std::string(c.Locale) + " " + c.Bytes);
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf16(c.Shown));
-    EXPECT_EQ(Hex(memo.GetText()), Hex(Bytes(c.ReadBack)));
+    EXPECT_EQ(ToHex(memo.GetText()), ToHex(FromHex(c.ReadBack)));
   }
 }
 

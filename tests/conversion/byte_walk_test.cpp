@@ -5,8 +5,8 @@
 #include <span>
 
 #include "conversion/conversion.h"
-#include "tests/conversion/hex_bytes.h"
 #include "tests/conversion/named_converters.h"
+#include "tests/hex_bytes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "conversion/conversion.h"
 #include "tables/code_pairs.h"
-#include "tests/conversion/hex_bytes.h"
+#include "tests/hex_bytes.h"
 
 namespace {
 
