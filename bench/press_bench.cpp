@@ -35,11 +35,12 @@ void Register(const char* name, std::function<void(benchmark::State&)> measure) 
       ->ReportAggregatesOnly(true);
 }
 
-// A lower area that already holds the result is left alone, so every round starts empty; the
-// emptying and the repaints that the last round left pending are not timed.
-void EmptyUntimed(benchmark::State& state, TMemo& memo) {
+// A lower area that already holds the result is left alone, so every round starts from what an
+// earlier press would have left there: the same amount of other text. Putting it there, and the
+// repaints that the last round left pending, are not timed.
+void PutEarlierResultUntimed(benchmark::State& state, const std::string& earlier) {
   state.PauseTiming();
-  memo.clear();
+  Form1->edit2->SetText(earlier);
   QApplication::processEvents();
   state.ResumeTiming();
 }
@@ -50,16 +51,17 @@ void MeasurePress(const char* caption, TButton* TForm1::*button, const char* loc
     UseLocale(locale);
     Form1->edit1->SetText(text);
     for (auto _ : state) {
-      EmptyUntimed(state, *Form1->edit2);
+      PutEarlierResultUntimed(state, text);  // never the result: every command changes the text
       (Form1->*button)->click();
     }
   });
 }
 
-void MeasureBareReplacement(const QString& shown) {
-  Register(kBareReplacement, [&shown](benchmark::State& state) {
+void MeasureBareReplacement(const QString& shown, const std::string& earlier) {
+  Register(kBareReplacement, [&shown, &earlier](benchmark::State& state) {
+    UseLocale(kGbkLocale);
     for (auto _ : state) {
-      EmptyUntimed(state, *Form1->edit2);
+      PutEarlierResultUntimed(state, earlier);
       Form1->edit2->setPlainText(shown);
     }
   });
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
   MeasurePress("GBToBIG5", &TForm1::Button2, kGbkLocale, gbk);
   MeasurePress("繁换简", &TForm1::Button3, kGbkLocale, gbk);
   MeasurePress("简换繁", &TForm1::Button4, kGbkLocale, gbk);
-  MeasureBareReplacement(shown);
+  MeasureBareReplacement(shown, big5);
 
   RelativeTimeReporter reporter(kBareReplacement);
   benchmark::RunSpecifiedBenchmarks(&reporter);

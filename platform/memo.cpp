@@ -53,9 +53,20 @@ void HideSelectionWhileUnfocused(QWidget& memo) {
   memo.setPalette(palette);
 }
 
+// The text as the document holds it once it is set: Qt makes CR LF, a lone CR and a lone LF each
+// one paragraph break. Text decoded from the code pages holds no break of Unicode's own.
+QString AsParagraphs(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  for (QChar& c : text)
+    if (c == u'\r' || c == u'\n') c = QChar::ParagraphSeparator;
+  return text;
+}
+
 }  // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  // Any edit, the user's or the program's, and even one undone later, forgets the given bytes.
+  connect(document(), &QTextDocument::contentsChange, this, [this] { given_.reset(); });
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -76,8 +87,18 @@ std::string TMemo::GetText() const {
 }
 
 void TMemo::SetText(const std::string& bytes) {
-  if (GetText() == bytes) return;
-  setPlainText(DecodeAnsi(bytes, AnsiCodePage()));
+  const int code_page = AnsiCodePage();
+  if (given_ && given_->CodePage == code_page && given_->Bytes == bytes) return;
+  const QString text = DecodeAnsi(bytes, code_page);
+  if (given_ || !Shows(text)) setPlainText(text);
+  given_ = TGivenBytes{bytes, code_page};
+}
+
+bool TMemo::Shows(const QString& text) const {
+  const QString paragraphs = AsParagraphs(text);
+  // The count takes in the document's closing paragraph mark; it spares reading the whole text.
+  return document()->characterCount() == paragraphs.size() + 1 &&
+         document()->toRawText() == paragraphs;
 }
 
 void TMemo::SetFocus() {

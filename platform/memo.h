@@ -7,6 +7,7 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <string>
 
 class TMemo : public QPlainTextEdit {
@@ -17,7 +18,8 @@ class TMemo : public QPlainTextEdit {
 
   std::string GetText() const;
   // Leaves the control exactly as it is, caret, selection and scrolling included, when it holds
-  // these bytes already.
+  // these bytes already: the bytes it was last given, while nobody has edited it since, or else
+  // text that shows just what these bytes show.
   void SetText(const std::string& bytes);
 
   // Makes this the focus of its window and activates the window. Throws EInvalidOperation,
@@ -27,4 +29,16 @@ class TMemo : public QPlainTextEdit {
 
  protected:
   void changeEvent(QEvent* event) override;
+
+ private:
+  struct TGivenBytes {
+    std::string Bytes;
+    int CodePage;
+  };
+
+  bool Shows(const QString& text) const;
+
+  // Reading the text back is lossy (a character that the code page lacks reads as "?"), so
+  // whether the control holds some bytes is judged on the bytes it was given.
+  std::optional<TGivenBytes> given_;
 };

@@ -164,6 +164,42 @@ TEST_F(ConversionCommands, TheFirstPressGivesWhatASecondGivesAndTheSecondLeavesT
   }
 }
 
+// Text that the code page cannot hold reads back as "?", which must not pass for the result.
+TEST_F(ConversionCommands, APressShowsItsResultWhereTheLowerTextOnlyReadsBackAsIt) {
+  ScopedLocale locale(kGbkLocale);
+  TForm1& form = ShowMainWindow();
+  form.edit2->setPlainText(QString::fromUtf16(u"A😀B 한국"));
+  form.edit1->setPlainText(QStringLiteral("A?B ??"));
+  ASSERT_EQ(form.edit2->GetText(), "A?B ??");
+
+  Press(form, kBig5ToGB);
+  EXPECT_EQ(form.edit2->toPlainText(), QStringLiteral("A?B ??"));
+}
+
+// ｛測試｝: the GB result holds ｛ and ｝ as A3 FB and A3 FD, which Big5 cannot show.
+TEST_F(ConversionCommands, ARepeatedPressLeavesALowerTextAloneThatTheCodePageCannotShow) {
+  ScopedLocale locale(kBig5Locale);
+  TForm1& form = ShowMainWindow();
+  QString lines;
+  for (int line = 1; line <= 30; ++line)
+    lines += QString::fromUtf16(u"｛測試｝第 %1 行\n").arg(line);
+  form.edit1->setPlainText(lines);
+  Press(form, kBig5ToGB);
+  ASSERT_TRUE(form.edit2->toPlainText().contains(QChar::ReplacementCharacter));
+
+  QTextCursor selection(form.edit2->document());
+  selection.setPosition(3);
+  selection.setPosition(40, QTextCursor::KeepAnchor);
+  form.edit2->setTextCursor(selection);
+  form.edit2->verticalScrollBar()->setValue(4);
+  QSignalSpy changes(form.edit2->document(), &QTextDocument::contentsChange);
+  Press(form, kBig5ToGB);
+  EXPECT_EQ(changes.count(), 0) << "the lower area was written again";
+  EXPECT_EQ(form.edit2->textCursor().anchor(), 3);
+  EXPECT_EQ(form.edit2->textCursor().position(), 40);
+  EXPECT_EQ(form.edit2->verticalScrollBar()->value(), 4);
+}
+
 struct ChainStep {
   Command Pressed;
   const char* Edit2;

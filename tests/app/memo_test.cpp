@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "platform/ansi_code_page.h"
+#include "platform/ansi_text.h"
 #include "platform/exceptions.h"
 #include "tests/app/scoped_locale.h"
 #include "tests/app/window_fixture.h"
@@ -107,6 +109,79 @@ TEST(MemoText, EqualBytesLeaveCaretSelectionAndScrollingAsTheyWere) {
   EXPECT_GT(changes.count(), 0);
   EXPECT_EQ(memo.GetText(), text + "x");
   EXPECT_FALSE(memo.textCursor().hasSelection());
+}
+
+// Bytes that a memo shows; each is put in as text that shows just the same, as if typed or pasted,
+// so the memo was never given them.
+struct SameTextCase {
+  const char* Locale;
+  const char* Bytes;
+};
+
+const SameTextCase kSameText[] = {
+    {kGbkLocale, ""},
+    {kGbkLocale, "D6 D0 CE C4 0D 0A 41"},
+    {kGbkLocale, "61 0D 62 0A 63 0D 0D 0A 0A 0D"},  // CR LF, and lone CRs and LFs
+    {kGbkLocale, "61 00 62 09"},
+    {kGbkLocale, "81 20 41 B0"},  // a lead byte with no valid trail, and one at the very end
+    {kBig5Locale, "A3 FB B4 FA B8 D5 A3 FC 0D 0A"},  // GB's ｛测试｝ read as Big5
+    {kBig5Locale, "A4 A4 B0 EA A1"},
+};
+
+TEST(MemoText, TextThatShowsWhatTheBytesShowIsLeftAloneThoughItWasNeverGiven) {
+  for (const SameTextCase& c : kSameText) {
+    SCOPED_TRACE(std::string(c.Locale) + " " + c.Bytes);
+    ScopedLocale locale(c.Locale);
+    TMemo memo;
+    memo.setPlainText(DecodeAnsi(FromHex(c.Bytes), AnsiCodePage()));
+    QSignalSpy changes(memo.document(), &QTextDocument::contentsChange);
+    memo.SetText(FromHex(c.Bytes));
+    EXPECT_EQ(changes.count(), 0);
+  }
+}
+
+// A memo that shows what these bytes show, reached in some other way than being given them.
+struct LossyCase {
+  const char* Locale;
+  const char16_t* Shown;
+  const char* Bytes;
+};
+
+// Each reads back as its bytes, yet shows something else: the bytes must go in.
+const LossyCase kLossy[] = {
+    {kGbkLocale, u"A😀B 한국", "41 3F 42 20 3F 3F"},
+    {kGbkLocale, u"a\u00A0b", "61 3F 62"},
+    {kGbkLocale, u"\uFFFD A", "3F 20 41"},
+    {kBig5Locale, u"国", "3F"},
+};
+
+TEST(MemoText, TextThatOnlyReadsBackAsTheBytesIsReplaced) {
+  for (const LossyCase& c : kLossy) {
+    ScopedLocale locale(c.Locale);
+    TMemo memo;
+    memo.setPlainText(QString::fromUtf16(c.Shown));
+    ASSERT_EQ(ToHex(memo.GetText()), ToHex(FromHex(c.Bytes)));
+    memo.SetText(FromHex(c.Bytes));
+    EXPECT_EQ(memo.toPlainText(), DecodeAnsi(FromHex(c.Bytes), AnsiCodePage())) << c.Bytes;
+  }
+}
+
+TEST(MemoText, AnEditForgetsTheGivenBytesButNotWhatTheTextShows) {
+  ScopedLocale locale(kGbkLocale);
+  TMemo memo;
+  const std::string bytes = FromHex("D6 D0 0D 0A 41");
+  memo.SetText(bytes);
+  QTextCursor cursor(memo.document());
+  cursor.insertText(QStringLiteral("x"));  // an edit, then undone: the text is as it was
+  memo.undo();
+  ASSERT_EQ(memo.toPlainText(), QString::fromUtf16(u"中\nA"));
+  QSignalSpy changes(memo.document(), &QTextDocument::contentsChange);
+  memo.SetText(bytes);
+  EXPECT_EQ(changes.count(), 0);
+
+  cursor.insertText(QStringLiteral("x"));
+  memo.SetText(bytes);
+  EXPECT_EQ(memo.toPlainText(), QString::fromUtf16(u"中\nA"));
 }
 
 using MemoOnWindow = WindowTest;
