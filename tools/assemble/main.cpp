@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
     const CodePage gbk("CP936");
     const SimplificationSources sources = ReadSimplificationSources(argv[1], argv[2], argv[3]);
     const Simplifier simplifier(sources, gbk);
-    Assembly assembly = AssembleFromSources(simplifier, ReadVariantForms(argv[4]), gbk);
-    ApplyFacts(ReadTradSimpFacts(argv[5], big5, gbk), big5, gbk, assembly, std::cerr);
+    const TradSimpFacts facts = ReadTradSimpFacts(argv[5], big5, gbk);
+    Assembly assembly = AssembleFromSources(simplifier, ReadVariantForms(argv[4]), facts.Keys, gbk);
+    ApplyFacts(facts, big5, gbk, assembly, std::cerr);
     if (argc == 7) {
       std::ofstream out(argv[6]);
       WriteTradToSimpText(assembly, gbk, out);

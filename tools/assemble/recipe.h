@@ -1,7 +1,9 @@
 // The pairs that the published sources give, before the facts are applied.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "assemble/assembly.h"
@@ -22,7 +24,8 @@ class Simplifier {
 };
 
 // Every hanzi of GBK/3 and GBK/4 (U+4E00..U+9FA5) with the simplified form the sources give;
-// then those still without one, with the proper form that the variant list folds them into,
+// then, for each proper form of the variant list, the first of its variants by GBK code that is
+// still without one, and every other such variant among required_keys, with that proper form,
 // or that form's own simplified form when GB2312 lacks it.
 Assembly AssembleFromSources(const Simplifier& simplifier, const std::vector<VariantForm>& forms,
-                             const CodePage& gbk);
+                             const std::set<int32_t>& required_keys, const CodePage& gbk);
