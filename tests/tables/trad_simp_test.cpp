@@ -190,4 +190,21 @@ TEST_F(TradSimpTables, NamedGroupsInTableOrder) {
   }
 }
 
+// Of the variants that the 1955 list folds into one proper form, the sources map some; of the
+// others only the one with the lowest code becomes a key, and a later one only where it must be
+// a key.
+TEST_F(TradSimpTables, AProperFormBringsOneVariantThatNoSourceMaps) {
+  const NamedGroup kGroups[] = {
+      {0xB0EF, {0x8EB0, 0x8ECD}},          // 帮: 幇 and 幫 itself, not 幚
+      {0xBDD9, {0x8466}},                  // 劫: 刦, not 刧 or 刼
+      {0xF4C1, {0x8B96, 0x8BD8, 0xD155}},  // 袅: 嬝 after 嫋, which a source maps, and 裊 itself
+      {0xBBA8, {0xC65F, 0xCC66}},          // 花: 芲, and 蘤, which Big5-to-GB keeps as itself
+  };
+  for (const NamedGroup& group : kGroups)
+    EXPECT_EQ(Run(SimpToTradPairs, group.Simplified), group.Traditional)
+        << std::hex << group.Simplified;
+  for (int32_t later_variant : {0x8EC0, 0x8467, 0x846F, 0xD199})  // 幚 刧 刼 褭
+    EXPECT_TRUE(Run(TradToSimpPairs, later_variant).empty()) << std::hex << later_variant;
+}
+
 }  // namespace
