@@ -24,8 +24,12 @@ CodePairSources ReadCodePairSources(const std::filesystem::path& data_dir, const
                "big5_exceptions.txt", line[0].Code);
   for (const CodeLine& line : ReadCheckedCodeList(data_dir / "big5_keep.txt", 1, big5, big5))
     RequireNew(sources.Big5Keep.insert(line[0].Code).second, "big5_keep.txt", line[0].Code);
-  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "gb_leading_forms.txt", 3, gbk, big5))
-    RequireNew(sources.GBLeadingForms.emplace(line[0].Code, line[1].Code).second,
+  for (const CodeLine& line :
+       ReadCheckedCodeList(data_dir / "gb_leading_forms.txt", 3, gbk, big5)) {
+    std::vector<int32_t> group;
+    for (std::size_t i = 1; i < line.size(); ++i) group.push_back(line[i].Code);
+    RequireNew(sources.GBLeadingForms.emplace(line[0].Code, std::move(group)).second,
                "gb_leading_forms.txt", line[0].Code);
+  }
   return sources;
 }

@@ -19,7 +19,8 @@ struct CodePairSources {
   std::vector<Pair> TradToSimp;               // data/trad_to_simp.txt, in file order
   std::map<int32_t, int32_t> Big5Exceptions;  // data/big5_exceptions.txt
   std::set<int32_t> Big5Keep;                 // data/big5_keep.txt
-  std::map<int32_t, int32_t> GBLeadingForms;  // data/gb_leading_forms.txt: GB code -> leader
+  // data/gb_leading_forms.txt: GB code -> its group's Big5 codes in table order, leader first
+  std::map<int32_t, std::vector<int32_t>> GBLeadingForms;
 };
 
 // Throws std::runtime_error when a list cannot be read, names a code twice, or writes beside a

@@ -48,6 +48,10 @@ std::vector<Pair> BuildBig5ToGB(const CodePairSources& sources, const CodePage& 
     if (!same) Fail("code page 936 has no code for the Big5 key " + HexCode(key));
     auto simple = trad_to_simp.find(*same);
     const bool kept = sources.Big5Keep.count(key) != 0;
+    // Keeping a character that the table does not fold into another keeps nothing.
+    if (kept && simple == trad_to_simp.end())
+      Fail("the kept code " + HexCode(key) + " (GBK " + HexCode(*same) +
+           ") is no key of trad_to_simp.txt");
     pairs.push_back({key, simple != trad_to_simp.end() && !kept ? simple->second : *same});
   }
   const auto is_key = [&](int32_t code) {
@@ -63,17 +67,22 @@ std::vector<Pair> BuildBig5ToGB(const CodePairSources& sources, const CodePage& 
   return pairs;
 }
 
-// Swapped and sorted, then each listed group puts its leading form first.
+// Swapped and sorted, then each listed group puts its leading form first and must then hold
+// exactly the codes listed, in their order.
 std::vector<Pair> BuildGBToBig5(const std::vector<Pair>& big5_to_gb,
-                                const std::map<int32_t, int32_t>& leading_forms) {
+                                const std::map<int32_t, std::vector<int32_t>>& leading_forms) {
   std::vector<Pair> pairs = Swapped(big5_to_gb);
-  for (const auto& [key, leader] : leading_forms) {
+  for (const auto& [key, listed] : leading_forms) {
     auto group = std::equal_range(pairs.begin(), pairs.end(), Pair{key, 0},
                                   [](const Pair& a, const Pair& b) { return a.From < b.From; });
-    auto lead = std::find(group.first, group.second, Pair{key, leader});
+    auto lead = std::find(group.first, group.second, Pair{key, listed.front()});
     if (lead == group.second)
-      Fail("the leading form " + HexCode(leader) + " is not in the group of " + HexCode(key));
+      Fail("the leading form " + HexCode(listed.front()) + " is not in the group of " +
+           HexCode(key));
     std::rotate(group.first, lead, lead + 1);
+    if (!std::equal(group.first, group.second, listed.begin(), listed.end(),
+                    [](const Pair& pair, int32_t code) { return pair.To == code; }))
+      Fail("the group of " + HexCode(key) + " is not as gb_leading_forms.txt lists it");
   }
   return pairs;
 }

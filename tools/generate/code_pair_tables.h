@@ -14,7 +14,8 @@ struct CodePairTables {
 };
 
 // Throws std::runtime_error when the sources contradict the tables' rules (keys out of
-// order, a Big5 key without a GBK counterpart, a leading form outside its group ...).
+// order, a Big5 key without a GBK counterpart, a kept code whose character the
+// traditional-to-simplified table does not fold, a group other than its leading-form row ...).
 CodePairTables BuildCodePairTables(const CodePairSources& sources, const CodePage& big5,
                                    const CodePage& gbk);
 
