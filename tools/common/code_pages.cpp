@@ -32,8 +32,15 @@ std::optional<std::string> Convert(void* handle, const std::string& input) {
 
 }  // namespace
 
-CodePage::CodePage(const char* name)
-    : decoder_(Open("UTF-8", name)), encoder_(Open(name, "UTF-8")) {}
+CodePage::CodePage(const char* name) : decoder_(Open("UTF-8", name)) {
+  // No destructor runs for a constructor that throws, so the decoder is closed here.
+  try {
+    encoder_ = Open(name, "UTF-8");
+  } catch (...) {
+    iconv_close(static_cast<iconv_t>(decoder_));
+    throw;
+  }
+}
 
 CodePage::~CodePage() {
   iconv_close(static_cast<iconv_t>(decoder_));
