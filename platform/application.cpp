@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include "platform/exception_message.h"
 #include "platform/message_box.h"
 
 TApplication* Application = nullptr;
@@ -50,5 +51,5 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-  ShowStopMessage(title_, QString::fromUtf8(error.what()));
+  ShowStopMessage(title_, ExceptionMessage(error));
 }

@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 #include "platform/application.h"
+#include "platform/exception_message.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -27,7 +28,7 @@ void ReportFailure(const std::exception& error) {
   const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   ShowStopMessage(QStringLiteral("Application Error"),
                   QStringLiteral("Exception %1 in module %2.\n%3")
-                      .arg(ClassName(error), module, QString::fromUtf8(error.what())));
+                      .arg(ClassName(error), module, ExceptionMessage(error)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The application object: creating forms, the start-up show commands, its title, and what it
 // does with an exception that leaves a click.
 
+#include <new>
 #include <stdexcept>
 
 #include "platform/exceptions.h"
@@ -92,7 +93,7 @@ TEST_F(ApplicationObject, ShowCommand7StartsMinimisedAndRestoresToTheNormalState
 
 TEST_F(ApplicationObject, AnExceptionLeavingAClickIsShownAndTheWindowWorksOn) {
   TForm1& form = ShowMainWindow();
-  form.Button1->OnClick = [](TObject*) { throw std::runtime_error("Out of memory"); };
+  form.Button1->OnClick = [](TObject*) { throw std::bad_alloc(); };
   int later_presses = 0;
   form.Button2->OnClick = [&](TObject*) { ++later_presses; };
 

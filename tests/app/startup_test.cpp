@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <new>
 #include <vector>
 
 #include "app/main.h"
@@ -84,6 +85,14 @@ TEST_F(Startup, AMainWindowThatCannotBeCreatedEndsWithApplicationErrorAndExitCod
   EXPECT_TRUE(boxes_[0].Text.contains("Cannot focus a disabled or invisible window"));
   EXPECT_EQ(boxes_[0].Icon, QMessageBox::Critical);
   EXPECT_EQ(collapses_, 0);
+}
+
+TEST_F(Startup, AFailedAllocationAtStartUpNamesItsClassAndSaysOutOfMemory) {
+  const int exit_code = RunProgram([] { throw std::bad_alloc(); });
+  EXPECT_EQ(exit_code, 1);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].Caption, "Application Error");
+  EXPECT_EQ(boxes_[0].Text, "Exception std::bad_alloc in module startup_tests.\nOut of memory");
 }
 
 TEST_F(Startup, TheApplicationObjectLivesOnlyWhileTheProgramRuns) {
