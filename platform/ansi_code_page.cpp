@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "platform/locale_names.h"
+
 int AnsiCodePageOfLocale(const QString& locale_name) {
   const QLocale locale(locale_name);
   if (locale.language() != QLocale::Chinese) return 936;
@@ -16,9 +18,5 @@ int AnsiCodePageOfLocale(const QString& locale_name) {
 }
 
 int AnsiCodePage() {
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const QString name = qEnvironmentVariable(variable);
-    if (!name.isEmpty()) return AnsiCodePageOfLocale(name);
-  }
-  return AnsiCodePageOfLocale(QStringLiteral("C"));  // no locale set: the C locale
+  return AnsiCodePageOfLocale(LocaleOfCategory("LC_CTYPE"));
 }

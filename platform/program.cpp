@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QString>
+#include <QTranslator>
 
 #include <cxxabi.h>
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/exception_message.h"
 #include "platform/message_box.h"
+#include "platform/qt_translation.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ int RunProgram(const std::function<void()>& body) {
   static int argc = 1;
   static char* argv[] = {program_invocation_name, nullptr};
   QApplication qt(argc, argv);
+  QTranslator qt_translation;
+  InstallQtTranslation(qt_translation);
   TApplication application;
   try {
     body();

@@ -4,24 +4,32 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <array>
+#include <initializer_list>
+#include <optional>
 #include <utility>
+#include <vector>
 
 class ScopedLocale {
  public:
-  ScopedLocale(const char* lc_all, const char* lc_ctype = "", const char* lang = "") {
-    const char* values[] = {lc_all, lc_ctype, lang};
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-      saved_[i] = {qEnvironmentVariableIsSet(kNames[i]), qgetenv(kNames[i])};
-      Set(kNames[i], values[i]);
+  using Variable = std::pair<const char*, const char*>;
+
+  // An empty value unsets its variable.
+  ScopedLocale(const char* lc_all, const char* lc_ctype = "", const char* lang = "")
+      : ScopedLocale({{"LC_ALL", lc_all}, {"LC_CTYPE", lc_ctype}, {"LANG", lang}}) {}
+  explicit ScopedLocale(std::initializer_list<Variable> variables) {
+    for (const auto& [name, value] : variables) {
+      saved_.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                    ? std::optional<QByteArray>(qgetenv(name))
+                                    : std::nullopt);
+      Set(name, value);
     }
   }
   ~ScopedLocale() {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-      if (saved_[i].first)
-        qputenv(kNames[i], saved_[i].second);
+    for (const auto& [name, value] : saved_)
+      if (value)
+        qputenv(name, *value);
       else
-        qunsetenv(kNames[i]);
+        qunsetenv(name);
   }
   ScopedLocale(const ScopedLocale&) = delete;
   ScopedLocale& operator=(const ScopedLocale&) = delete;
@@ -34,6 +42,5 @@ class ScopedLocale {
       qunsetenv(name);
   }
 
-  static constexpr std::array<const char*, 3> kNames = {"LC_ALL", "LC_CTYPE", "LANG"};
-  std::array<std::pair<bool, QByteArray>, 3> saved_;
+  std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };

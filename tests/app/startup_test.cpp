@@ -3,10 +3,14 @@
 // run-time itself, as the program does.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "app/main.h"
@@ -15,6 +19,7 @@
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
+#include "tests/app/scoped_locale.h"
 
 namespace {
 
@@ -93,6 +98,40 @@ TEST_F(Startup, AFailedAllocationAtStartUpNamesItsClassAndSaysOutOfMemory) {
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].Caption, "Application Error");
   EXPECT_EQ(boxes_[0].Text, "Exception std::bad_alloc in module startup_tests.\nOut of memory");
+}
+
+struct MenuLanguageCase {
+  const char* LcAll;
+  const char* LcMessages;
+  const char* Lang;
+  const char16_t* Undo;  // the first item of a text area's own menu
+};
+
+const MenuLanguageCase kMenuLanguages[] = {
+    {"", "", "en_US.UTF-8", u"&Undo"},
+    {"", "", "", u"&Undo"},
+    {"", "", "zh_CN.UTF-8", u"撤消(&U)"},
+    {"", "", "zh_SG.UTF-8", u"撤消(&U)"},
+    {"", "", "zh_TW.UTF-8", u"復原(&U)"},
+    {"", "", "zh_HK.UTF-8", u"復原(&U)"},
+    {"", "", "zh_MO.UTF-8", u"復原(&U)"},
+    {"", "", "de_DE.UTF-8", u"&Rückgängig"},
+    {"", "zh_TW.UTF-8", "en_US.UTF-8", u"復原(&U)"},
+    {"en_US.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", u"&Undo"},
+};
+
+TEST_F(Startup, ATextAreasOwnMenuSpeaksTheLanguageOfMessages) {
+  for (const MenuLanguageCase& c : kMenuLanguages) {
+    SCOPED_TRACE(std::string(c.LcAll) + " / " + c.LcMessages + " / " + c.Lang);
+    ScopedLocale locale({{"LC_ALL", c.LcAll}, {"LC_MESSAGES", c.LcMessages}, {"LANG", c.Lang}});
+    QString undo;
+    RunProgram([&] {
+      Application->CreateForm(Form1);
+      const std::unique_ptr<QMenu> menu(Form1->edit1->createStandardContextMenu());
+      undo = menu->actions().value(0)->text().section(u'\t', 0, 0);  // without its shortcut
+    });
+    EXPECT_EQ(undo.toStdString(), QString::fromUtf16(c.Undo).toStdString());
+  }
 }
 
 TEST_F(Startup, TheApplicationObjectLivesOnlyWhileTheProgramRuns) {
