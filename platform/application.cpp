@@ -6,6 +6,7 @@
 
 #include "platform/exception_message.h"
 #include "platform/message_box.h"
+#include "platform/stand_in_fonts.h"
 
 TApplication* Application = nullptr;
 
@@ -14,6 +15,7 @@ TApplication::TApplication()
   // Only Terminate ends the loop: a message box closing after the main form hid must not.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  UseStandInFonts();
   Application = this;
 }
 
