@@ -52,6 +52,28 @@ void ExpectFocusedWithAllSelected(TMemo& memo) {
   EXPECT_EQ(cursor.selectionEnd(), memo.document()->characterCount() - 1) << "not all selected";
 }
 
+// What the user has done in the lower area, which writing its text again would undo.
+struct UserState {
+  int Anchor;
+  int Position;
+  int Scrolled;
+};
+
+// Selects and scrolls in the lower area, presses, and expects the area untouched.
+void ExpectAPressLeavesTheLowerAreaAlone(TForm1& form, const Command& command, UserState state) {
+  QTextCursor selection(form.edit2->document());
+  selection.setPosition(state.Anchor);
+  selection.setPosition(state.Position, QTextCursor::KeepAnchor);
+  form.edit2->setTextCursor(selection);
+  form.edit2->verticalScrollBar()->setValue(state.Scrolled);
+  QSignalSpy changes(form.edit2->document(), &QTextDocument::contentsChange);
+  Press(form, command);
+  EXPECT_EQ(changes.count(), 0) << "the lower area was written again";
+  EXPECT_EQ(form.edit2->textCursor().anchor(), state.Anchor);
+  EXPECT_EQ(form.edit2->textCursor().position(), state.Position);
+  EXPECT_EQ(form.edit2->verticalScrollBar()->value(), state.Scrolled);
+}
+
 struct PressCase {
   const char* Locale;
   Command Pressed;
@@ -148,18 +170,8 @@ TEST_F(ConversionCommands, TheFirstPressGivesWhatASecondGivesAndTheSecondLeavesT
     Press(form, c.Pressed);
     ASSERT_EQ(ToHex(form.edit2->GetText()), ToHex(converted)) << "the first press after start-up";
 
-    QTextCursor selection(form.edit2->document());
-    selection.setPosition(5);
-    selection.setPosition(17, QTextCursor::KeepAnchor);
-    form.edit2->setTextCursor(selection);
-    form.edit2->verticalScrollBar()->setValue(6);
-    QSignalSpy changes(form.edit2->document(), &QTextDocument::contentsChange);
-    Press(form, c.Pressed);
-    EXPECT_EQ(changes.count(), 0) << "the lower area was written again";
+    ExpectAPressLeavesTheLowerAreaAlone(form, c.Pressed, {5, 17, 6});
     EXPECT_EQ(form.edit2->GetText(), converted);
-    EXPECT_EQ(form.edit2->textCursor().anchor(), 5);
-    EXPECT_EQ(form.edit2->textCursor().position(), 17);
-    EXPECT_EQ(form.edit2->verticalScrollBar()->value(), 6);
     ExpectFocusedWithAllSelected(*form.edit1);
   }
 }
@@ -187,17 +199,7 @@ TEST_F(ConversionCommands, ARepeatedPressLeavesALowerTextAloneThatTheCodePageCan
   Press(form, kBig5ToGB);
   ASSERT_TRUE(form.edit2->toPlainText().contains(QChar::ReplacementCharacter));
 
-  QTextCursor selection(form.edit2->document());
-  selection.setPosition(3);
-  selection.setPosition(40, QTextCursor::KeepAnchor);
-  form.edit2->setTextCursor(selection);
-  form.edit2->verticalScrollBar()->setValue(4);
-  QSignalSpy changes(form.edit2->document(), &QTextDocument::contentsChange);
-  Press(form, kBig5ToGB);
-  EXPECT_EQ(changes.count(), 0) << "the lower area was written again";
-  EXPECT_EQ(form.edit2->textCursor().anchor(), 3);
-  EXPECT_EQ(form.edit2->textCursor().position(), 40);
-  EXPECT_EQ(form.edit2->verticalScrollBar()->value(), 4);
+  ExpectAPressLeavesTheLowerAreaAlone(form, kBig5ToGB, {3, 40, 4});
 }
 
 struct ChainStep {

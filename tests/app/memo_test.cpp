@@ -140,15 +140,8 @@ TEST(MemoText, TextThatShowsWhatTheBytesShowIsLeftAloneThoughItWasNeverGiven) {
   }
 }
 
-// A memo that shows what these bytes show, reached in some other way than being given them.
-struct LossyCase {
-  const char* Locale;
-  const char16_t* Shown;
-  const char* Bytes;
-};
-
 // Each reads back as its bytes, yet shows something else: the bytes must go in.
-const LossyCase kLossy[] = {
+const ReadCase kLossy[] = {
     {kGbkLocale, u"A😀B 한국", "41 3F 42 20 3F 3F"},
     {kGbkLocale, u"a\u00A0b", "61 3F 62"},
     {kGbkLocale, u"\uFFFD A", "3F 20 41"},
@@ -156,7 +149,7 @@ const LossyCase kLossy[] = {
 };
 
 TEST(MemoText, TextThatOnlyReadsBackAsTheBytesIsReplaced) {
-  for (const LossyCase& c : kLossy) {
+  for (const ReadCase& c : kLossy) {
     ScopedLocale locale(c.Locale);
     TMemo memo;
     memo.setPlainText(QString::fromUtf16(c.Shown));
