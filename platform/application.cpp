@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QScopeGuard>
 
 #include "platform/exception_message.h"
 #include "platform/message_box.h"
@@ -32,6 +33,7 @@ void TApplication::Own(TForm* form) {
 }
 
 void TApplication::Run(int show_command) {
+  terminated_ = false;
   if (main_form_) {
     switch (show_command) {
       case SW_SHOWMAXIMIZED:
@@ -45,10 +47,13 @@ void TApplication::Run(int show_command) {
         main_form_->show();
     }
   }
+  running_ = true;
+  const QScopeGuard not_running([this] { running_ = false; });
   QApplication::exec();
 }
 
 void TApplication::Terminate() {
+  terminated_ = true;
   QCoreApplication::exit(0);
 }
 

@@ -14,7 +14,8 @@
 
 class TApplication {
  public:
-  // The one application object, reachable as Application while it lives. Needs a QApplication.
+  // The one application object, reachable as Application while it lives. Needs a QtApplication,
+  // which shows what escapes the handling of an event while the loop runs.
   TApplication();
   // Destroys the forms it owns, the last created first.
   ~TApplication();
@@ -38,7 +39,13 @@ class TApplication {
   // SW_SHOWMAXIMIZED shows it maximised, SW_SHOWMINNOACTIVE minimised without activating it (it
   // comes back in its normal state when restored), anything else as it is stored.
   void Run(int show_command = SW_SHOWDEFAULT);
+  // True while Run runs the loop, not while it shows the main form.
+  bool Running() const { return running_; }
+
+  // Ends the loop that Run runs. From then until Run starts it again, a click runs no handler:
+  // input that waited while the main form closed still reaches its hidden buttons.
   void Terminate();
+  bool Terminated() const { return terminated_; }
 
   // The error message box: the title as its caption and the exception's message as its text.
   void ShowException(const std::exception& error);
@@ -52,6 +59,8 @@ class TApplication {
   void Own(TForm* form);
 
   QString title_;
+  bool running_ = false;
+  bool terminated_ = false;
   TForm* main_form_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

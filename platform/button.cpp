@@ -9,7 +9,8 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void TButton::Click() {
-  if (OnClick) Application->RunEventHandler([this] { OnClick(this); });
+  if (!OnClick || Application->Terminated()) return;
+  Application->RunEventHandler([this] { OnClick(this); });
 }
 
 // Qt's buttons take Enter only inside dialogs.

@@ -1,6 +1,5 @@
 #include "platform/program.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QString>
 #include <QTranslator>
@@ -15,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/exception_message.h"
 #include "platform/message_box.h"
+#include "platform/qt_application.h"
 #include "platform/qt_translation.h"
 
 namespace {
@@ -39,7 +39,7 @@ int RunProgram(const std::function<void()>& body) {
   // Qt takes options from the command line; the program reads none, so Qt gets the name alone.
   static int argc = 1;
   static char* argv[] = {program_invocation_name, nullptr};
-  QApplication qt(argc, argv);
+  QtApplication qt(argc, argv);
   QTranslator qt_translation;
   InstallQtTranslation(qt_translation);
   TApplication application;

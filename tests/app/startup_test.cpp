@@ -1,11 +1,16 @@
 // The program's life as its entry routine runs it: a normal close ends it with 0, a main window
-// that cannot be created with the "Application Error" box and 1. Each test brings up the
+// that cannot be created or shown with the "Application Error" box and 1, and a failure inside
+// the loop with a message box, after which the loop goes on. Each test brings up the
 // run-time itself, as the program does.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QShowEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -63,6 +68,99 @@ TEST_F(Startup, ClosingTheMainWindowAnimatesOnceAndEndsWithExitCode0) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(collapses_, 1);
   EXPECT_TRUE(boxes_.empty());
+}
+
+// Input that waited while the main window closed still reaches its buttons once the close has
+// returned, the window hidden by then.
+TEST_F(Startup, AClickAfterTheCloseWasAcceptedRunsNoHandlerAndShowsNoBox) {
+  std::string converted;
+  const int exit_code = RunProgram([&] {
+    Application->CreateForm(Form1);
+    QTimer::singleShot(0, [&] {
+      Form1->edit1->SetText("text to convert");
+      ASSERT_TRUE(Form1->close());
+      for (TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4})
+        button->click();
+      QTest::keyClick(Form1->Button1, Qt::Key_Space);
+      QTest::keyClick(Form1->Button2, Qt::Key_Return);
+      converted = Form1->edit2->GetText();
+    });
+    Application->Run();
+  });
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_EQ(converted, "");
+  EXPECT_EQ(collapses_, 1);
+  EXPECT_TRUE(boxes_.empty()) << boxes_.front().Text.toStdString();
+}
+
+// A failure that leaves the handling of an event while the loop runs, here a key press in the
+// upper area, is shown under the application's title and the loop goes on.
+class FailingKey : public QObject {
+ public:
+  explicit FailingKey(Qt::Key key) : key_(key) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_)
+      throw std::bad_alloc();
+    return false;
+  }
+
+ private:
+  Qt::Key key_;
+};
+
+TEST_F(Startup, AFailureInTheHandlingOfAnEventInTheLoopIsShownAndTheLoopGoesOn) {
+  std::string typed;
+  bool shown_after = false;
+  const int exit_code = RunProgram([&] {
+    Application->CreateForm(Form1);
+    FailingKey failing(Qt::Key_X);
+    Form1->edit1->installEventFilter(&failing);
+    QTimer::singleShot(0, [&] {
+      QTest::keyClicks(Form1->edit1, "axbx");
+      QTimer::singleShot(0, [&] {
+        QTest::keyClicks(Form1->edit1, "c");
+        typed = Form1->edit1->GetText();
+        shown_after = Form1->isVisible();
+        Form1->close();
+      });
+    });
+    Application->Run();
+  });
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_EQ(typed, "abc");
+  EXPECT_TRUE(shown_after);
+  ASSERT_EQ(boxes_.size(), 2u);
+  for (const ShownBox& box : boxes_) {
+    EXPECT_EQ(box.Caption, "startup_tests");
+    EXPECT_EQ(box.Text, "Out of memory");
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+  }
+}
+
+class TUnshowableForm : public TForm {
+ protected:
+  void showEvent(QShowEvent*) override { throw std::bad_alloc(); }
+};
+TUnshowableForm* Unshowable = nullptr;
+
+// Showing the main window is start-up, not the loop.
+TEST_F(Startup, AFailureWhileTheMainWindowIsShownEndsWithApplicationErrorAndExitCode1) {
+  bool looped = false;
+  const int exit_code = RunProgram([&] {
+    Application->CreateForm(Unshowable);
+    QTimer::singleShot(0, [&] {
+      looped = true;
+      Application->Terminate();
+    });
+    Application->Run();
+  });
+  EXPECT_EQ(exit_code, 1);
+  EXPECT_FALSE(looped);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].Caption, "Application Error");
+  EXPECT_EQ(boxes_[0].Text, "Exception std::bad_alloc in module startup_tests.\nOut of memory");
 }
 
 class TUnbuildableForm;

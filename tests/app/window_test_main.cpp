@@ -1,11 +1,12 @@
-// One QApplication for the whole run, on the offscreen platform unless told otherwise.
+// One Qt application object of the program's own kind for the whole run, on the offscreen
+// platform unless told otherwise.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "platform/qt_application.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
+  QtApplication qt(argc, argv);
   return RUN_ALL_TESTS();
 }
