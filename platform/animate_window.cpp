@@ -86,12 +86,19 @@ class CollapsingPicture : public QWidget {
   QRect part_{QPoint(0, 0), on_screen_.size()};
 };
 
-// Only X11 lets a program read the screen and place a window of its own where it wants.
+// Only X11 lets a program read the screen and place a window of its own where it wants. A window
+// that is minimised or not exposed shows nothing there: the screen holds some other picture.
 std::unique_ptr<CollapsingPicture> TakePicture(QWidget& widget) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  if (widget.isMinimized() || !widget.windowHandle()->isExposed()) return nullptr;
+  // Asked of the window itself, at the frame's offset from it, the grab reads what the screen
+  // shows there, the frame included, on whichever screen the window stands: coordinates of a grab
+  // of the whole screen are taken on the virtual desktop by some versions of Qt and on the one
+  // screen by others.
   const QRect outer = widget.frameGeometry();
-  QPixmap picture =
-      widget.screen()->grabWindow(0, outer.x(), outer.y(), outer.width(), outer.height());
+  const QPoint frame_offset = outer.topLeft() - widget.geometry().topLeft();
+  QPixmap picture = widget.screen()->grabWindow(widget.winId(), frame_offset.x(), frame_offset.y(),
+                                                outer.width(), outer.height());
   if (picture.isNull()) return nullptr;
   auto collapsing = std::make_unique<CollapsingPicture>(std::move(picture), outer);
   collapsing->ShowWhole();
