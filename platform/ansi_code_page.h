@@ -1,8 +1,7 @@
 // The ANSI code page: the encoding of the byte strings that text controls read and write.
 //
-// Windows takes it from a system setting; here it follows the locale, as Windows programs run
-// on Linux do. Only the two Chinese double-byte code pages are offered, since text in any other
-// code page holds nothing to convert.
+// It follows the locale that governs characters. Only the two Chinese double-byte code pages are
+// offered, since text in any other code page holds nothing to convert.
 #pragma once
 
 #include <QString>

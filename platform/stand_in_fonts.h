@@ -1,4 +1,4 @@
-// Fonts of this system in place of the Windows fonts that a stored form names.
+// Fonts of this system standing in for the fonts that a stored form names and this system lacks.
 #pragma once
 
 // "MS Sans Serif" becomes DejaVu Sans, which measures as it does on a screen of 96 pixels per

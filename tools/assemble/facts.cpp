@@ -53,9 +53,11 @@ void RequireBig5Group(TradSimpFacts& facts, int32_t gb_code, const std::set<int3
 TradSimpFacts ReadTradSimpFacts(const std::filesystem::path& data_dir, const CodePage& big5,
                                 const CodePage& gbk) {
   TradSimpFacts facts;
-  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "big5_exceptions.txt", 2, big5, gbk))
+  for (const CodeLine& line :
+       ReadCheckedCodeList(data_dir / "big5_exceptions.txt", Exactly(2), big5, gbk))
     facts.Big5Exceptions[line[0].Code] = line[1].Code;
-  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "big5_keep.txt", 1, big5, big5)) {
+  for (const CodeLine& line :
+       ReadCheckedCodeList(data_dir / "big5_keep.txt", Exactly(1), big5, big5)) {
     facts.Big5Keep.insert(line[0].Code);
     // A kept Big5 code names a variant that the table folds into another character.
     if (auto same = gbk.Encode(line[0].Character)) facts.Keys.insert(*same);
@@ -66,23 +68,25 @@ TradSimpFacts ReadTradSimpFacts(const std::filesystem::path& data_dir, const Cod
     if (IsGBK3(gb_code) || IsGBK4(gb_code))
       if (auto same = gbk.Encode(*big5.Decode(big5_code))) facts.NoKeys.insert(*same);
 
-  for (const CodeLine& line : ReadCheckedCodeList(data_dir / "trad_to_simp_pairs.txt", 2, gbk, gbk))
+  for (const CodeLine& line :
+       ReadCheckedCodeList(data_dir / "trad_to_simp_pairs.txt", Exactly(2), gbk, gbk))
     RequirePair(facts, line[0].Code, line[1].Code, "trad_to_simp_pairs.txt");
   for (const CodeLine& line :
-       ReadCheckedCodeList(data_dir / "trad_to_simp_groups.txt", 2, gbk, gbk))
+       ReadCheckedCodeList(data_dir / "trad_to_simp_groups.txt", AtLeast(2), gbk, gbk))
     for (std::size_t i = 1; i < line.size(); ++i) {
       facts.ExactValues[line[0].Code].insert(line[i].Code);
       RequirePair(facts, line[i].Code, line[0].Code, "trad_to_simp_groups.txt");
     }
-  facts.NoValues =
-      FirstCodes(ReadCheckedCodeList(data_dir / "trad_to_simp_no_values.txt", 1, gbk, gbk));
+  facts.NoValues = FirstCodes(
+      ReadCheckedCodeList(data_dir / "trad_to_simp_no_values.txt", Exactly(1), gbk, gbk));
   for (int32_t key :
-       FirstCodes(ReadCheckedCodeList(data_dir / "trad_to_simp_keys.txt", 1, gbk, gbk)))
+       FirstCodes(ReadCheckedCodeList(data_dir / "trad_to_simp_keys.txt", Exactly(1), gbk, gbk)))
     facts.Keys.insert(key);
   for (int32_t key :
-       FirstCodes(ReadCheckedCodeList(data_dir / "trad_to_simp_no_keys.txt", 1, gbk, gbk)))
+       FirstCodes(ReadCheckedCodeList(data_dir / "trad_to_simp_no_keys.txt", Exactly(1), gbk, gbk)))
     facts.NoKeys.insert(key);
-  const auto bounds = ReadCheckedCodeList(data_dir / "trad_to_simp_bounds.txt", 2, gbk, gbk);
+  const auto bounds =
+      ReadCheckedCodeList(data_dir / "trad_to_simp_bounds.txt", Exactly(2), gbk, gbk);
   if (bounds.size() != 2) Fail("trad_to_simp_bounds.txt: expected two lines");
   facts.LowestKey = bounds[0][0].Code;
   facts.HighestKey = bounds[0][1].Code;
@@ -90,11 +94,12 @@ TradSimpFacts ReadTradSimpFacts(const std::filesystem::path& data_dir, const Cod
   facts.HighestValue = bounds[1][1].Code;
 
   for (const char* file : {"gb_leading_forms.txt", "gb_groups.txt"})
-    for (const CodeLine& line : ReadCheckedCodeList(data_dir / file, 2, gbk, big5))
+    for (const CodeLine& line : ReadCheckedCodeList(data_dir / file, AtLeast(2), gbk, big5))
       for (std::size_t i = 1; i < line.size(); ++i)
         facts.Big5Groups[line[0].Code].insert(line[i].Code);
   for (const auto& [gb_code, members] : facts.Big5Groups)
     RequireBig5Group(facts, gb_code, members, big5, gbk);
-  facts.Big5Unreached = FirstCodes(ReadCheckedCodeList(data_dir / "gb_unreached.txt", 1, gbk, gbk));
+  facts.Big5Unreached =
+      FirstCodes(ReadCheckedCodeList(data_dir / "gb_unreached.txt", Exactly(1), gbk, gbk));
   return facts;
 }

@@ -18,9 +18,14 @@ bool ParseHexCode(const std::string& token, int32_t& code) {
   return true;
 }
 
+// "1 code", "3 codes".
+std::string Codes(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " code" : " codes");
+}
+
 }  // namespace
 
-std::vector<CodeLine> ReadCodeList(const std::filesystem::path& file, std::size_t min_items) {
+std::vector<CodeLine> ReadCodeList(const std::filesystem::path& file, ItemCount count) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error(file.string() + ": cannot be read");
   std::vector<CodeLine> lines;
@@ -37,17 +42,18 @@ std::vector<CodeLine> ReadCodeList(const std::filesystem::path& file, std::size_
                                  ": expected pairs of 0xHHHH and a character");
       line.push_back(item);
     }
-    if (line.size() < min_items)
-      throw std::runtime_error(file.string() + ":" + std::to_string(number) +
-                               ": expected at least " + std::to_string(min_items) + " codes");
+    if (line.size() < count.Items || (!count.OrMore && line.size() > count.Items))
+      throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": expected " +
+                               (count.OrMore ? "at least " : "exactly ") + Codes(count.Items) +
+                               ", found " + Codes(line.size()));
     lines.push_back(std::move(line));
   }
   return lines;
 }
 
-std::vector<CodeLine> ReadCheckedCodeList(const std::filesystem::path& file, std::size_t min_items,
+std::vector<CodeLine> ReadCheckedCodeList(const std::filesystem::path& file, ItemCount count,
                                           const CodePage& first, const CodePage& rest) {
-  std::vector<CodeLine> lines = ReadCodeList(file, min_items);
+  std::vector<CodeLine> lines = ReadCodeList(file, count);
   for (const CodeLine& line : lines)
     for (std::size_t i = 0; i < line.size(); ++i)
       if ((i == 0 ? first : rest).Decode(line[i].Code) != line[i].Character)

@@ -9,20 +9,20 @@ void FigureReport::Section(const std::string& title) {
   out_ << "\n== " << title << " ==\n";
 }
 
-void FigureReport::Row(const std::string& figure, int64_t described, int64_t ours) {
+void FigureReport::Row(const std::string& figure, int64_t expected, int64_t ours) {
   std::string measured = std::to_string(ours);
-  if (ours != described)
+  if (ours != expected)
     measured +=
-        " (" + std::string(ours > described ? "+" : "") + std::to_string(ours - described) + ")";
-  Row(figure, std::to_string(described), measured);
+        " (" + std::string(ours > expected ? "+" : "") + std::to_string(ours - expected) + ")";
+  Row(figure, std::to_string(expected), measured);
 }
 
-void FigureReport::Row(const std::string& figure, const std::string& described,
+void FigureReport::Row(const std::string& figure, const std::string& expected,
                        const std::string& ours) {
-  const bool same = ours == described;
+  const bool same = ours == expected;
   ++rows_;
   if (same) ++same_;
-  out_ << std::left << std::setw(56) << figure << " | " << std::setw(14) << described << " | "
+  out_ << std::left << std::setw(56) << figure << " | " << std::setw(14) << expected << " | "
        << std::setw(20) << ours << " | " << (same ? "same" : "OFF") << "\n";
 }
 

@@ -1,4 +1,4 @@
-// Printing measured figures beside the figures they are meant to match, one row each.
+// Printing measured figures beside the expected ones, one row each.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,10 @@ class FigureReport {
  public:
   explicit FigureReport(std::ostream& out);
   void Section(const std::string& title);
-  // One row: what is counted, the described value, ours, and whether they agree.
-  void Row(const std::string& figure, int64_t described, int64_t ours);
+  // One row: what is counted, the expected value, ours, and whether they agree.
+  void Row(const std::string& figure, int64_t expected, int64_t ours);
   // A row whose values are not plain numbers (a pair, a list of codes ...).
-  void Row(const std::string& figure, const std::string& described, const std::string& ours);
+  void Row(const std::string& figure, const std::string& expected, const std::string& ours);
   // "N of M rows agree", printed at the end.
   void Summary();
 

@@ -88,17 +88,17 @@ bool Big5GBFacts::HoldsCharacter(const Group& group, const std::string& characte
                      [&](int32_t big5) { return Of(big5).Character == character; });
 }
 
-void ListRow(FigureReport& report, const std::string& figure, std::string_view listed,
+void ListRow(FigureReport& report, const std::string& figure, std::string_view expected,
              const Codes& ours) {
-  const Codes described = CodesOf(listed);
+  const Codes listed = CodesOf(expected);
   Codes lacking, extra;
-  std::set_difference(described.begin(), described.end(), ours.begin(), ours.end(),
+  std::set_difference(listed.begin(), listed.end(), ours.begin(), ours.end(),
                       std::back_inserter(lacking));
-  std::set_difference(ours.begin(), ours.end(), described.begin(), described.end(),
+  std::set_difference(ours.begin(), ours.end(), listed.begin(), listed.end(),
                       std::back_inserter(extra));
   std::string differences;
   if (!lacking.empty()) differences = "lacks " + Listed(lacking);
   if (!extra.empty()) differences += (differences.empty() ? "adds " : "; adds ") + Listed(extra);
-  report.Row(figure + " (" + std::to_string(described.size()) + ")", "as listed",
+  report.Row(figure + " (" + std::to_string(listed.size()) + ")", "as listed",
              differences.empty() ? "as listed" : differences);
 }

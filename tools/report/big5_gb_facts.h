@@ -2,9 +2,9 @@
 // the Big5/GB figures of the report.
 //
 // 0xF9D6-0xF9DC once all went to 0x3F3F and now take their value like every other Big5 code.
-// A figure that this moves by a fixed amount is described as it now stands, its label giving
+// A figure that this moves by a fixed amount is expected as it now stands, its label giving
 // the old value ("was ..."). A figure that it moves by an amount that depends on
-// TradToSimpPairs (the sizes of the groups that the seven join, where they stand) is described
+// TradToSimpPairs (the sizes of the groups that the seven join, where they stand) is expected
 // as the old value moved by what the seven move in our tables, marked "[mend as ours]": such a
 // row is off by exactly as much as the old figure would be.
 #pragma once
@@ -95,8 +95,8 @@ int CountIf(const Items& items, Predicate predicate) {
 }
 
 // A row that compares ascending lists of codes: "as listed", or what ours lacks and adds.
-// described is written as "0xA1A7 0xA1A9 0xA1C3-0xA1C7 ...".
-void ListRow(FigureReport& report, const std::string& figure, std::string_view described,
+// expected is written as "0xA1A7 0xA1A9 0xA1C3-0xA1C7 ...".
+void ListRow(FigureReport& report, const std::string& figure, std::string_view expected,
              const Codes& ours);
 
 // The sections of each table; big5_gb_figures.cpp and gb_big5_figures.cpp.

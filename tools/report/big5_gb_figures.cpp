@@ -9,11 +9,11 @@ namespace {
 
 void ReportKeys(FigureReport& report, const Big5GBFacts& facts) {
   report.Section("Big5ToGBPairs: keys");
-  struct Described {
+  struct Expected {
     const char* Figure;
     int Keys;
   };
-  static constexpr Described kRegions[kBig5Regions] = {
+  static constexpr Expected kRegions[kBig5Regions] = {
       {"keys of the Big5 symbols, pairs 1-408", 408},
       {"keys of Big5 level 1, pairs 409-5,809", 5401},
       {"keys of Big5 level 2, pairs 5,810-13,461", 7652},

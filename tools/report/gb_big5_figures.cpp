@@ -50,8 +50,8 @@ void ReportPairsAndGroups(FigureReport& report, const Big5GBFacts& facts) {
 
   const GroupSizes before = CountGroupSizes(facts, true);
   const GroupSizes now = CountGroupSizes(facts, false);
-  const auto mended = [](int described, int old_ours, int new_ours) {
-    return described - old_ours + new_ours;
+  const auto mended = [](int expected, int old_ours, int new_ours) {
+    return expected - old_ours + new_ours;
   };
   const std::map<int, int> kGroupsOfSize = {{1, 12659}, {2, 337}, {3, 36}, {4, 5}, {7, 1}};
   for (auto [size, groups] : kGroupsOfSize) {

@@ -1,5 +1,5 @@
-// The figures by which the traditional-to-simplified table and its swapped twin are
-// described, beside those of the tables as filled.
+// The expected figures of the traditional-to-simplified table and its swapped twin, beside
+// those of the tables as filled.
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -165,10 +165,10 @@ void ReportMakeUp(FigureReport& report, const Tables& tables) {
   report.Row("distinct values", 2762, distinct);
   report.Row("distinct values of level 1", 1670, distinct_level1);
   report.Row("distinct values of level 2", 1092, distinct - distinct_level1);
-  const int described[] = {0, 2432, 283, 42, 4, 1};
+  const int expected[] = {0, 2432, 283, 42, 4, 1};
   for (int keys = 1; keys <= 5; ++keys)
     report.Row("values with " + std::to_string(keys) + " key" + (keys > 1 ? "s" : ""),
-               described[keys], values_by_keys[keys]);
+               expected[keys], values_by_keys[keys]);
   int more = 0;
   for (const auto& [keys, values] : values_by_keys)
     if (keys > 5) more += values;
@@ -225,13 +225,13 @@ void ReportRadicals(FigureReport& report, const Tables& tables) {
   report.Row("key and value under two radicals", 711, SimpTradPairCount - same);
   report.Row("key and value under one of the 22 radicals", 1043, within_simplified);
   report.Row("key under one of the 22, value under another radical", 135, leaving_simplified);
-  const std::pair<const char*, int> described[] = {
+  const std::pair<const char*, int> expected[] = {
       {"金", 233}, {"糸", 154}, {"言", 151}, {"魚", 75}, {"貝", 70}, {"鳥", 66},
       {"馬", 55},  {"車", 50},  {"頁", 45},  {"門", 43}, {"食", 43}, {"見", 18},
       {"齒", 12},  {"風", 10},  {"韋", 6},   {"黽", 3},  {"龍", 3},  {"齊", 2},
       {"長", 1},   {"飛", 1},   {"鹵", 1},   {"龜", 1}};
   std::set<int> listed;
-  for (const auto& [character, count] : described) {
+  for (const auto& [character, count] : expected) {
     const int radical = stretches.RadicalOf(CodePointOf(character).value());
     listed.insert(radical);
     const bool known = simplified.count(radical) != 0;
@@ -291,10 +291,10 @@ void ReportSimpToTradCounts(FigureReport& report, const Tables& tables) {
   report.Row("groups (distinct FromCode values)", 2762, groups);
   report.Row("FromCode values in GB2312 level 1 (of 3,755)", 1670, level1);
   report.Row("FromCode values in GB2312 level 2 (of 3,008)", 1092, groups - level1);
-  const int described[] = {0, 2432, 283, 42, 4, 1};
+  const int expected[] = {0, 2432, 283, 42, 4, 1};
   for (std::size_t size = 1; size <= 5; ++size)
     report.Row("groups of " + std::to_string(size) + " pair" + (size > 1 ? "s" : ""),
-               described[size], groups_by_size[size]);
+               expected[size], groups_by_size[size]);
   report.Row("repeated FromCode values", 330, groups - groups_by_size[1]);
   report.Row("pairs after the first of their group", 383, SimpTradPairCount - groups);
   report.Row("distinct ToCode values", 3145, static_cast<int64_t>(to_codes.size()));
