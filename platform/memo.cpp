@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBrush>
 #include <QEvent>
 #include <QPalette>
+#include <QStringView>
 #include <QTextDocument>
 
 #include "platform/ansi_code_page.h"
@@ -53,20 +55,31 @@ void HideSelectionWhileUnfocused(QWidget& memo) {
   memo.setPalette(palette);
 }
 
-// The text as the document holds it once it is set: Qt makes CR LF, a lone CR and a lone LF each
-// one paragraph break. Text decoded from the code pages holds no break of Unicode's own.
-QString AsParagraphs(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  for (QChar& c : text)
-    if (c == u'\r' || c == u'\n') c = QChar::ParagraphSeparator;
-  return text;
+// As it sets a text, Qt makes CR LF, a lone CR and a lone LF each one paragraph break. Text
+// decoded from the code pages holds no break of Unicode's own.
+qsizetype LengthAsParagraphs(QStringView text) {
+  return text.size() - text.count(u"\r\n");
+}
+
+// Whether a document's raw text is `text` as the document holds it once it is set: one pass over
+// both, with no copy of either.
+bool HoldsAsParagraphs(QStringView raw_text, QStringView text) {
+  qsizetype at = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    QChar c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      c = QChar::ParagraphSeparator;
+    }
+    if (at == raw_text.size() || raw_text[at++] != c) return false;
+  }
+  return at == raw_text.size();
 }
 
 }  // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
-  // Any edit, the user's or the program's, and even one undone later, forgets the given bytes.
-  connect(document(), &QTextDocument::contentsChange, this, [this] { given_.reset(); });
+  ForgetGivenBytesOnEdit();
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,15 +103,41 @@ void TMemo::SetText(const std::string& bytes) {
   const int code_page = AnsiCodePage();
   if (given_ && given_->CodePage == code_page && given_->Bytes == bytes) return;
   const QString text = DecodeAnsi(bytes, code_page);
-  if (given_ || !Shows(text)) setPlainText(text);
+  if (!Shows(text)) Replace(text);
   given_ = TGivenBytes{bytes, code_page};
 }
 
 bool TMemo::Shows(const QString& text) const {
-  const QString paragraphs = AsParagraphs(text);
-  // The count takes in the document's closing paragraph mark; it spares reading the whole text.
-  return document()->characterCount() == paragraphs.size() + 1 &&
-         document()->toRawText() == paragraphs;
+  // The document's count takes in its closing paragraph mark. Counting reads the new text alone:
+  // the document's text is read, and the two compared, only where the counts agree.
+  return document()->characterCount() == LengthAsParagraphs(text) + 1 &&
+         HoldsAsParagraphs(document()->toRawText(), text);
+}
+
+// A failure inside Qt's setting, such as a failed allocation for the new text, leaves the document
+// half-edited for good: its edit block never closes, so its layout hears of no later text, the
+// area shows none of it, and edits are no longer reported. A new, empty document is a known state.
+void TMemo::Replace(const QString& text) {
+  try {
+    setPlainText(text);
+  } catch (...) {
+    StartAfresh();
+    throw;
+  }
+}
+
+void TMemo::StartAfresh() {
+  given_.reset();
+  setDocument(nullptr);  // Qt makes a new document and deletes the one that it made before
+  // As Qt sets up the first one: the area's font, measured for the area's viewport.
+  document()->setDefaultFont(font());
+  document()->documentLayout()->setPaintDevice(viewport());
+  ForgetGivenBytesOnEdit();
+}
+
+// Any edit, the user's or the program's, and even one undone later, forgets the given bytes.
+void TMemo::ForgetGivenBytesOnEdit() {
+  connect(document(), &QTextDocument::contentsChange, this, [this] { given_.reset(); });
 }
 
 void TMemo::SetFocus() {

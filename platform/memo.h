@@ -19,7 +19,8 @@ class TMemo : public QPlainTextEdit {
   std::string GetText() const;
   // Leaves the control exactly as it is, caret, selection and scrolling included, when it holds
   // these bytes already: the bytes it was last given, while nobody has edited it since, or else
-  // text that shows just what these bytes show.
+  // text that shows just what these bytes show, whatever bytes it came from. When the replacement
+  // itself fails, the control is left empty and the failure passes on.
   void SetText(const std::string& bytes);
 
   // Makes this the focus of its window and activates the window. Throws EInvalidOperation,
@@ -37,8 +38,12 @@ class TMemo : public QPlainTextEdit {
   };
 
   bool Shows(const QString& text) const;
+  void Replace(const QString& text);
+  void StartAfresh();
+  void ForgetGivenBytesOnEdit();
 
   // Reading the text back is lossy (a character that the code page lacks reads as "?"), so
-  // whether the control holds some bytes is judged on the bytes it was given.
+  // whether the control holds some bytes is judged on the bytes it was given, and else on the
+  // text that it shows.
   std::optional<TGivenBytes> given_;
 };

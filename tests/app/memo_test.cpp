@@ -1,16 +1,22 @@
 // The text area's text as bytes of the ANSI code page, the rule that equal text is left alone,
-// the hidden selection, and the focus move.
+// the area after a failed setting, the hidden selection, and the focus move.
 #include <QApplication>
+#include <QFont>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <functional>
+#include <memory>
+#include <new>
 
 #include "platform/ansi_code_page.h"
 #include "platform/ansi_text.h"
 #include "platform/exceptions.h"
+#include "tests/app/failing_layout.h"
+#include "tests/app/qt_leaks_left_out.h"
 #include "tests/app/scoped_locale.h"
 #include "tests/app/window_fixture.h"
 #include "tests/hex_bytes.h"
@@ -85,30 +91,52 @@ TEST(MemoText, ReplacesTheWholeTextFromAnsiBytes) {
   }
 }
 
-TEST(MemoText, EqualBytesLeaveCaretSelectionAndScrollingAsTheyWere) {
-  ScopedLocale locale(kGbkLocale);
-  TMemo memo;
-  memo.resize(200, 60);
+// Each line, and the same line in other bytes that show just the same, or in the very same bytes.
+struct SameShownLinesCase {
+  const char* Locale;
+  const char* Given;
+  const char* Again;
+};
+
+const SameShownLinesCase kSameShownLines[] = {
+    {kGbkLocale, "D6 D0 20 6C 69 6E 65", "D6 D0 20 6C 69 6E 65"},
+    {kGbkLocale, "81 20 41", "FE 20 41"},  // two lead bytes, each with no valid trail
+    {kGbkLocale, "41 0D 42", "41 0A 42"},  // a lone CR and a lone LF
+    {kBig5Locale, "A1 20 41", "F9 20 41"},
+};
+
+std::string Lines(const char* line_hex, int count) {
   std::string text;
-  for (int line = 0; line < 40; ++line) text += "\xD6\xD0 line\r\n";
-  memo.SetText(text);
-  QTextCursor selection(memo.document());
-  selection.setPosition(12);
-  selection.setPosition(30, QTextCursor::KeepAnchor);
-  memo.setTextCursor(selection);
-  memo.verticalScrollBar()->setValue(7);
-  QSignalSpy changes(memo.document(), &QTextDocument::contentsChange);
+  for (int line = 0; line < count; ++line) text += FromHex(line_hex) + "\r\n";
+  return text;
+}
 
-  memo.SetText(text);
-  EXPECT_EQ(changes.count(), 0);
-  EXPECT_EQ(memo.textCursor().anchor(), 12);
-  EXPECT_EQ(memo.textCursor().position(), 30);
-  EXPECT_EQ(memo.verticalScrollBar()->value(), 7);
+TEST(MemoText, BytesThatShowWhatItShowsLeaveCaretSelectionAndScrollingAsTheyWere) {
+  for (const SameShownLinesCase& c : kSameShownLines) {
+    SCOPED_TRACE(std::string(c.Locale) + " " + c.Given + " then " + c.Again);
+    ScopedLocale locale(c.Locale);
+    TMemo memo;
+    memo.resize(200, 60);
+    memo.SetText(Lines(c.Given, 40));
+    QTextCursor selection(memo.document());
+    selection.setPosition(12);
+    selection.setPosition(30, QTextCursor::KeepAnchor);
+    memo.setTextCursor(selection);
+    memo.verticalScrollBar()->setValue(7);
+    QSignalSpy changes(memo.document(), &QTextDocument::contentsChange);
 
-  memo.SetText(text + "x");
-  EXPECT_GT(changes.count(), 0);
-  EXPECT_EQ(memo.GetText(), text + "x");
-  EXPECT_FALSE(memo.textCursor().hasSelection());
+    const std::string again = Lines(c.Again, 40);
+    memo.SetText(again);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(memo.textCursor().anchor(), 12);
+    EXPECT_EQ(memo.textCursor().position(), 30);
+    EXPECT_EQ(memo.verticalScrollBar()->value(), 7);
+
+    memo.SetText(again + "x");
+    EXPECT_GT(changes.count(), 0);
+    EXPECT_TRUE(memo.toPlainText().endsWith(u'x'));
+    EXPECT_FALSE(memo.textCursor().hasSelection());
+  }
 }
 
 // Bytes that a memo shows; each is put in as text that shows just the same, as if typed or pasted,
@@ -122,6 +150,7 @@ const SameTextCase kSameText[] = {
     {kGbkLocale, ""},
     {kGbkLocale, "D6 D0 CE C4 0D 0A 41"},
     {kGbkLocale, "61 0D 62 0A 63 0D 0D 0A 0A 0D"},  // CR LF, and lone CRs and LFs
+    {kGbkLocale, "0D 0A 0D 0A 61 0D 0A"},           // CR LF first and last
     {kGbkLocale, "61 00 62 09"},
     {kGbkLocale, "81 20 41 B0"},  // a lead byte with no valid trail, and one at the very end
     {kBig5Locale, "A3 FB B4 FA B8 D5 A3 FC 0D 0A"},  // GB's ｛测试｝ read as Big5
@@ -234,6 +263,44 @@ TEST_F(MemoOnWindow, ASelectionShowsOnlyWhileTheAreaHasTheFocusInThePlainLook) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   ExpectTheSelectionToShowOnlyWithTheFocus(memo, other);
+}
+
+TEST_F(MemoOnWindow, AfterAFailedSettingTheAreaShowsWhatItIsGivenNext) {
+  ScopedLocale locale(kGbkLocale);
+  SteadyCaret steady;
+  TForm form;
+  std::unique_ptr<TMemo> made;
+  {
+    const QtLeaksLeftOut left_out;  // the document that the failure leaves is made here
+    made = std::make_unique<TMemo>(&form);
+  }
+  TMemo& memo = *made;
+  memo.resize(200, 60);
+  memo.setFont(QFont(QStringLiteral("DejaVu Sans"), 15));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const std::string earlier = FromHex("73 6D 61 6C 6C 20 A4 A4 B0 EA 0D 0A D6 D0 CE C4");
+  memo.SetText(earlier);
+  const QImage showing_earlier = Picture(memo);
+
+  InstallFailingLayout(memo).FailOnce();
+  const QPointer<QTextDocument> failed = memo.document();
+  {
+    const QtLeaksLeftOut left_out;
+    EXPECT_THROW(memo.SetText("a text for which memory runs out"), std::bad_alloc);
+  }
+  EXPECT_TRUE(failed.isNull()) << "the half-edited document is kept";
+  EXPECT_EQ(memo.GetText(), "") << "not left empty";
+
+  memo.SetText(earlier);
+  EXPECT_EQ(memo.toPlainText(), QString::fromUtf16(u"small い瓣\n中文"));
+  EXPECT_EQ(Picture(memo), showing_earlier) << "the area does not show its text";
+
+  // The area works on: an edit still counts.
+  QTextCursor(memo.document()).insertText(QStringLiteral("x"));
+  memo.SetText(earlier);
+  EXPECT_EQ(memo.GetText(), earlier);
+  EXPECT_EQ(Picture(memo), showing_earlier);
 }
 
 struct RefusedFocusCase {
