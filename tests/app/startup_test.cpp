@@ -24,6 +24,7 @@
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
+#include "tests/app/qt_leaks_left_out.h"
 #include "tests/app/scoped_locale.h"
 
 namespace {
@@ -114,7 +115,10 @@ TEST_F(Startup, AFailureInTheHandlingOfAnEventInTheLoopIsShownAndTheLoopGoesOn) 
   std::string typed;
   bool shown_after = false;
   const int exit_code = RunProgram([&] {
-    Application->CreateForm(Form1);
+    {
+      const QtLeaksLeftOut left_out;  // what the failures leave behind is made with the window
+      Application->CreateForm(Form1);
+    }
     FailingKey failing(Qt::Key_X);
     Form1->edit1->installEventFilter(&failing);
     QTimer::singleShot(0, [&] {
