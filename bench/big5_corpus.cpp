@@ -60,3 +60,25 @@ std::string MakeBig5Corpus(std::size_t size) {
     text += piece;
   }
 }
+
+std::string MakeBig5Lines(std::size_t size, std::size_t columns) {
+  const std::string corpus = MakeBig5Corpus(size);
+  std::string lines;
+  lines.reserve(size);
+  std::string line;
+  for (std::size_t at = 0; at < corpus.size();) {
+    if (corpus[at] == '\r' || corpus[at] == '\n') {
+      ++at;
+      continue;
+    }
+    const std::size_t width = static_cast<unsigned char>(corpus[at]) >= 0x80 ? 2 : 1;
+    if (line.size() + width > columns) {
+      if (lines.size() + line.size() + 2 > size) break;
+      lines += line + "\r\n";
+      line.clear();
+    }
+    line.append(corpus, at, width);
+    at += width;
+  }
+  return lines;
+}

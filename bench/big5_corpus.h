@@ -7,3 +7,7 @@
 
 // As many whole pieces as fit in size bytes.
 std::string MakeBig5Corpus(std::size_t size);
+
+// The same characters in lines of `columns` columns, a hanzi taking two, each ended by CR LF: as
+// many whole lines as fit in size bytes.
+std::string MakeBig5Lines(std::size_t size, std::size_t columns);

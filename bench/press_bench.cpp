@@ -1,12 +1,16 @@
 // One press of each of the four buttons on about 1 MB of text in the upper area, beside the bare
 // replacement of the lower area's text by the same text: what the text control costs by itself.
+// Then the first press after an edit of the lower area, on 1, 10 and 50 MB of lines, whose time
+// should grow with the size and no faster.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QString>
 
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -18,18 +22,25 @@
 
 namespace {
 
-constexpr std::size_t kTextSize = 1 << 20;
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr std::size_t kTextSize = kMegabyte;
 constexpr const char* kBig5Locale = "zh_TW.UTF-8";
 constexpr const char* kGbkLocale = "zh_CN.UTF-8";
 constexpr const char* kBareReplacement = "setPlainText";
+
+// Above the size of the other presses a round takes seconds, so a run measures those sizes only
+// when it is given a filter, for instance --benchmark_filter='after an edit' for all three.
+constexpr int kEditedSizesInMb[] = {1, 10, 50};
+constexpr std::size_t kLineColumns = 70;
 
 // The window's code page follows the locale, which it reads at every use.
 void UseLocale(const char* name) {
   setenv("LC_ALL", name, 1);
 }
 
-void Register(const char* name, std::function<void(benchmark::State&)> measure) {
-  benchmark::RegisterBenchmark(name, std::move(measure))
+benchmark::internal::Benchmark* Register(const char* name,
+                                         std::function<void(benchmark::State&)> measure) {
+  return benchmark::RegisterBenchmark(name, std::move(measure))
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(9)
       ->ReportAggregatesOnly(true);
@@ -67,6 +78,41 @@ void MeasureBareReplacement(const QString& shown, const std::string& earlier) {
   });
 }
 
+// Lines of GB text, its traditional characters kept, made once for each size.
+const std::string& GbLines(std::size_t size) {
+  static std::map<std::size_t, std::string> made;
+  auto [at, is_new] = made.try_emplace(size);
+  if (is_new)
+    at->second = IconvConverter("CP950", "CP936").Convert(MakeBig5Lines(size, kLineColumns));
+  return at->second;
+}
+
+// After an edit the lower area holds no given bytes, so a press must judge what it shows. Before
+// each round the area holds, put in untimed as an edit leaves it, the press's own result with the
+// last character of its last line typed over: the judgement reads both texts to their ends, and
+// the text is then replaced.
+void MeasurePressAfterAnEdit(const char* name, TButton* TForm1::*button, bool all_sizes) {
+  benchmark::internal::Benchmark* const measured =
+      Register(name, [button](benchmark::State& state) {
+        UseLocale(kGbkLocale);
+        Form1->edit1->SetText(GbLines(static_cast<std::size_t>(state.range(0)) * kMegabyte));
+        (Form1->*button)->click();
+        QString edited = Form1->edit2->toPlainText();
+        QChar& last = edited[edited.size() - 2];  // before the closing line break
+        last = last == u'x' ? u'y' : u'x';
+        for (auto _ : state) {
+          state.PauseTiming();
+          Form1->edit2->setPlainText(edited);
+          QApplication::processEvents();
+          state.ResumeTiming();
+          (Form1->*button)->click();
+        }
+      });
+  measured->ArgName("MB");
+  for (int size : kEditedSizesInMb)
+    if (static_cast<std::size_t>(size) * kMegabyte <= kTextSize || all_sizes) measured->Arg(size);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +136,8 @@ int main(int argc, char** argv) {
   MeasurePress("繁换简", &TForm1::Button3, kGbkLocale, gbk);
   MeasurePress("简换繁", &TForm1::Button4, kGbkLocale, gbk);
   MeasureBareReplacement(shown, big5);
+  MeasurePressAfterAnEdit("GBToBIG5 after an edit", &TForm1::Button2,
+                          !benchmark::GetBenchmarkFilter().empty());
 
   RelativeTimeReporter reporter(kBareReplacement);
   benchmark::RunSpecifiedBenchmarks(&reporter);

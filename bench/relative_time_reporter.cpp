@@ -13,7 +13,9 @@ void RelativeTimeReporter::ReportRuns(const std::vector<Run>& runs) {
     if (!IsTheFigure(run)) continue;
     const double seconds =
         run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    by_registration_[run.family_index] = {run.run_name.function_name, seconds * 1e3};
+    std::string name = run.run_name.function_name;
+    if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+    by_registration_[{run.family_index, run.per_family_instance_index}] = {name, seconds * 1e3};
   }
 }
 

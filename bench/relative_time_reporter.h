@@ -1,6 +1,6 @@
 // The console report of Google Benchmark, followed by each benchmark's time in milliseconds (the
-// median where runs repeat), in the order the benchmarks were registered, and its ratio to the
-// time of one of them.
+// median where runs repeat), in the order the benchmarks and their arguments were registered, and
+// its ratio to the time of one of them.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RelativeTimeReporter : public benchmark::ConsoleReporter {
@@ -24,5 +25,5 @@ class RelativeTimeReporter : public benchmark::ConsoleReporter {
   };
 
   std::string baseline_;
-  std::map<int64_t, Time> by_registration_;
+  std::map<std::pair<int64_t, int64_t>, Time> by_registration_;
 };
