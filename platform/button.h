@@ -2,8 +2,8 @@
 //
 // A click, Space or Enter while it has the focus fires OnClick; an exception that leaves the
 // handler is shown by the application and goes no further. Once the application is told to
-// terminate, a click fires nothing. The arrow keys move the focus along
-// the tab cycle, as Qt's buttons do by themselves outside button groups.
+// terminate, a click fires nothing. The arrow keys move the focus along the tab cycle, as Qt's
+// buttons do by themselves outside button groups.
 #pragma once
 
 #include <QPushButton>
